@@ -1,0 +1,48 @@
+#include "core/Calibration.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <thread>
+
+namespace starwrest {
+
+namespace {
+
+constexpr int kMostWindows = 5;
+
+bool countsAgree(std::int64_t count, std::int64_t previous) {
+  const std::int64_t difference = count > previous ? count - previous : previous - count;
+  const std::int64_t larger = std::max(count, previous);
+  return difference < 200 || difference * 50 < larger;
+}
+
+}  // namespace
+
+std::int64_t countTwoSecondWindow() {
+  std::atomic<bool> counting{true};
+  std::thread timer([&counting] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    counting.store(false, std::memory_order_relaxed);
+  });
+  std::int64_t loopCount = 1;
+  while (counting.load(std::memory_order_relaxed)) ++loopCount;
+  timer.join();
+  return loopCount;
+}
+
+std::int64_t calibrateLoopSpeed(const std::function<std::int64_t()>& countWindow) {
+  std::int64_t previousCount = 0;
+  for (int window = 1;; ++window) {
+    const std::int64_t loopCount = countWindow();
+    if (countsAgree(loopCount, previousCount) || window == kMostWindows) return previousCount;
+    previousCount = loopCount;
+  }
+}
+
+std::int32_t delayUnitFromCount(std::int64_t previousCount) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(previousCount / 400, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace starwrest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace starwrest {
+
+// The game's one source of chance: uniform single-precision reals in [0, 1).
+class RandomSource {
+ public:
+  explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
+  // Seeded from the time of day, as the game does at start-up.
+  static RandomSource fromTimeOfDay();
+
+  float next();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// A whole number from 1 to n, all equally likely; 1 for n = 0.
+int randomInt(RandomSource& random, double n);
+
+}  // namespace starwrest

@@ -1,0 +1,26 @@
+#include "core/StartUp.h"
+
+#include <algorithm>
+
+#include "core/Calibration.h"
+#include "core/Delays.h"
+
+namespace starwrest {
+
+void applyDelayUnit(Game& game, std::int32_t delayUnit) {
+  game.state.delayUnit = delayUnit;
+  game.state.tickerDelay = 3 * static_cast<std::int64_t>(delayUnit);
+  // One keyboard poll stands for four iterations of the counting loop.
+  game.console.setPollLength(4 * kDelayUnitLength / std::max<std::int32_t>(delayUnit, 1));
+}
+
+void startUp(Game& game, const std::function<std::int64_t()>& countWindow) {
+  Console& console = game.console;
+  console.cls();
+  console.locate(10, 10);
+  console.print("Computing system speed for proper game play.   Please stand by...");
+  console.present();
+  applyDelayUnit(game, delayUnitFromCount(calibrateLoopSpeed(countWindow)));
+}
+
+}  // namespace starwrest

@@ -1,0 +1,183 @@
+#include "platform/Console.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Keys.h"
+#include "platform/NumberText.h"
+
+namespace starwrest {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 255;
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+void Console::locate(int row, int column) {
+  screen_.cursorRow = std::clamp(row, 1, TextScreen::kRows);
+  screen_.cursorColumn = std::clamp(column, 1, TextScreen::kColumns);
+}
+
+void Console::color(int foreground) { screen_.foreground = foreground & 31; }
+
+void Console::color(int foreground, int background) {
+  color(foreground);
+  screen_.background = background & 15;
+}
+
+void Console::color(int foreground, int background, int border) {
+  color(foreground, background);
+  screen_.border = border & 15;
+}
+
+void Console::cls() {
+  const Cell blank{' ', static_cast<std::uint8_t>((screen_.background & 7) << 4)};
+  screen_.cells.fill(blank);
+  screen_.cursorRow = 1;
+  screen_.cursorColumn = 1;
+}
+
+void Console::scrollUp() {
+  std::copy(screen_.cells.begin() + TextScreen::kColumns, screen_.cells.end(), screen_.cells.begin());
+  const Cell blank{' ', static_cast<std::uint8_t>((screen_.background & 7) << 4)};
+  std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blank);
+}
+
+void Console::newline() {
+  screen_.cursorColumn = 1;
+  if (screen_.cursorRow == TextScreen::kRows) {
+    scrollUp();
+  } else {
+    ++screen_.cursorRow;
+  }
+}
+
+void Console::wrapIfPending() {
+  if (screen_.cursorColumn > TextScreen::kColumns) newline();
+}
+
+void Console::putCharacter(std::uint8_t character) {
+  wrapIfPending();
+  screen_.at(screen_.cursorRow, screen_.cursorColumn) = Cell{character, screen_.currentAttribute()};
+  ++screen_.cursorColumn;
+}
+
+void Console::print(std::string_view cp437) {
+  for (char c : cp437) putCharacter(static_cast<std::uint8_t>(c));
+}
+
+void Console::tab(int column) {
+  wrapIfPending();
+  if (screen_.cursorColumn > column) newline();
+  while (screen_.cursorColumn < column) putCharacter(' ');
+}
+
+void Console::printNumber(float value) { print(printedNumber(value)); }
+
+std::string Console::inputLine() {
+  std::string line;
+  std::vector<std::pair<int, int>> echoed;  // where each typed character went
+  for (;;) {
+    const Key key = waitKey();
+    if (keys::isExtended(key) || key.size() != 1) continue;
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == keys::kReturn) break;
+    if (c == keys::kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      const auto [row, column] = echoed.back();
+      echoed.pop_back();
+      screen_.at(row, column) = Cell{' ', screen_.currentAttribute()};
+      screen_.cursorRow = row;
+      screen_.cursorColumn = column;
+      continue;
+    }
+    if (c < 32 || line.size() >= kMaxLine) continue;
+    wrapIfPending();
+    echoed.emplace_back(screen_.cursorRow, screen_.cursorColumn);
+    putCharacter(c);
+    line.push_back(static_cast<char>(c));
+  }
+  newline();
+  return line;
+}
+
+std::optional<std::string> Console::parseTextItem(std::string_view line) const {
+  std::string_view rest = trimBlanks(line);
+  if (!rest.empty() && rest.front() == '"') {
+    const auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) return std::string(rest.substr(1));
+    if (!trimBlanks(rest.substr(close + 1)).empty()) return std::nullopt;
+    return std::string(rest.substr(1, close - 1));
+  }
+  if (rest.find(',') != std::string_view::npos) return std::nullopt;
+  return std::string(rest);
+}
+
+double Console::inputNumber(std::string_view prompt) {
+  for (;;) {
+    print(prompt);
+    print("? ");
+    const std::string line = inputLine();
+    const std::string_view item = trimBlanks(line);
+    if (item.empty()) return 0;
+    const NumberPrefix number = readNumberPrefix(item);
+    if (number.hasDigits && number.length == item.size()) return number.value;
+    print("Redo from start");
+    newline();
+  }
+}
+
+std::string Console::inputText(std::string_view prompt) {
+  for (;;) {
+    print(prompt);
+    print("? ");
+    const std::string line = inputLine();
+    if (auto item = parseTextItem(line)) return *item;
+    print("Redo from start");
+    newline();
+  }
+}
+
+void Console::beep() { frontend_.beep(); }
+
+void Console::tone(double hertz, double ticks) { frontend_.playTone(hertz, ticks); }
+
+std::optional<Key> Console::pollKey() {
+  present();
+  return frontend_.readKey(Nanoseconds::zero());
+}
+
+Console::PollResult Console::waitKeyPolls(std::int64_t maxPolls) {
+  if (maxPolls <= 1) return PollResult{pollKey(), 1};
+  present();
+  constexpr std::int64_t kLongest = std::int64_t{3600} * 1'000'000'000;  // one hour per wait
+  const std::int64_t length = std::max<std::int64_t>(pollLength_.count(), 1);
+  const std::int64_t timeout = std::min(kLongest, maxPolls > kLongest / length ? kLongest : maxPolls * length);
+  const Nanoseconds start = frontend_.now();
+  auto key = frontend_.readKey(Nanoseconds(timeout));
+  const std::int64_t elapsed = (frontend_.now() - start).count();
+  if (!key) return PollResult{std::nullopt, std::max<std::int64_t>(1, std::min(maxPolls, timeout / length))};
+  return PollResult{std::move(key), std::clamp<std::int64_t>(elapsed / length + 1, 1, maxPolls)};
+}
+
+Key Console::waitKey() {
+  for (;;) {
+    auto result = waitKeyPolls(INT64_MAX);
+    if (result.key) return *result.key;
+  }
+}
+
+void Console::sleepFor(Nanoseconds duration) {
+  present();
+  if (duration > Nanoseconds::zero()) frontend_.sleepFor(duration);
+}
+
+}  // namespace starwrest

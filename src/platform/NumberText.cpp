@@ -1,0 +1,103 @@
+#include "platform/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace starwrest {
+
+namespace {
+
+// Seven significant digits of the value (trailing zeros removed) and the
+// decimal exponent of the first of them.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits significantDigits(double magnitude) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);
+  Digits result;
+  result.digits.push_back(buffer[0]);
+  result.digits.append(buffer + 2, 6);
+  result.exponent = std::atoi(buffer + 9);
+  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  return result;
+}
+
+std::string plainForm(const Digits& d) {
+  if (d.exponent < 0) return "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  const auto wholeDigits = static_cast<std::size_t>(d.exponent + 1);
+  if (d.digits.size() <= wholeDigits) return d.digits + std::string(wholeDigits - d.digits.size(), '0');
+  return d.digits.substr(0, wholeDigits) + "." + d.digits.substr(wholeDigits);
+}
+
+std::string exponentForm(const Digits& d) {
+  std::string text = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+  return text + buffer;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string freeFormat(float value) {
+  const std::string sign = value < 0 ? "-" : " ";
+  if (value == 0 || !std::isfinite(value)) return sign + "0";
+  const Digits d = significantDigits(std::fabs(static_cast<double>(value)));
+  const bool plain = d.exponent >= -3 && d.exponent <= 6;
+  return sign + (plain ? plainForm(d) : exponentForm(d));
+}
+
+std::string printedNumber(float value) { return freeFormat(value) + " "; }
+
+std::string formatField(double value, std::string_view field) {
+  const auto point = field.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : field.size() - point - 1;
+  const double scale = std::pow(10.0, static_cast<double>(decimals));
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), rounded);
+  std::string text = buffer;
+  if (text.size() > field.size()) return "%" + text;
+  return std::string(field.size() - text.size(), ' ') + text;
+}
+
+NumberPrefix readNumberPrefix(std::string_view text) {
+  NumberPrefix result;
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string literal;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) literal.push_back(text[i++]);
+  bool point = false;
+  while (i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !point))) {
+    if (text[i] == '.') point = true; else result.hasDigits = true;
+    literal.push_back(text[i++]);
+  }
+  if (!result.hasDigits) return NumberPrefix{0, i, false};
+  std::size_t end = i;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
+    if (j < text.size() && isDigit(text[j])) {
+      while (j < text.size() && isDigit(text[j])) exponent.push_back(text[j++]);
+      literal += exponent;
+      end = j;
+    } else {
+      end = j;  // a bare "E" (with or without sign) is taken and means nothing
+    }
+  }
+  result.value = std::strtod(literal.c_str(), nullptr);
+  result.length = end;
+  return result;
+}
+
+double numberValue(std::string_view text) { return readNumberPrefix(text).value; }
+
+}  // namespace starwrest

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/Frontend.h"
+
+namespace starwrest {
+
+// Thrown when the game waits for a key that the script does not hold: the
+// scripted run is over.
+struct KeysExhausted : std::runtime_error {
+  KeysExhausted() : std::runtime_error("the scripted keys are used up") {}
+};
+
+// The front end the tests drive: scripted keys, a virtual clock that sleeps
+// and waits advance instantly, and a record of beeps, tones and pauses.
+class HeadlessFrontend : public Frontend {
+ public:
+  struct Tone {
+    double hertz;
+    double ticks;
+    friend bool operator==(const Tone&, const Tone&) = default;
+  };
+
+  // Each character of the text becomes one key, available at once.
+  void type(std::string_view cp437);
+  // One key, available `delay` after the previous scripted key became available
+  // (or after now, when the queue is empty).
+  void pushKey(const Key& key, Nanoseconds delay = Nanoseconds::zero());
+
+  void present(const TextScreen& screen) override;
+  std::optional<Key> readKey(Nanoseconds timeout) override;
+  void playTone(double hertz, double ticks) override { tones.push_back({hertz, ticks}); }
+  void beep() override { ++beeps; }
+  Nanoseconds now() override { return clock; }
+  void sleepFor(Nanoseconds duration) override;
+
+  bool keysLeft() const { return !script_.empty(); }
+
+  Nanoseconds clock{0};
+  int beeps = 0;
+  int presents = 0;
+  std::vector<Tone> tones;
+  std::vector<Nanoseconds> sleeps;
+
+ private:
+  struct ScriptedKey {
+    Key key;
+    Nanoseconds availableAt;
+  };
+  std::deque<ScriptedKey> script_;
+};
+
+}  // namespace starwrest

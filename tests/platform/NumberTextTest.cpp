@@ -1,0 +1,58 @@
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+
+namespace starwrest {
+namespace {
+
+TEST(NumberText, FreeFormat) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0, " 0"},          {12, " 12"},           {-12, "-12"},          {0.5f, " .5"},
+      {45.5f, " 45.5"},   {95.5f, " 95.5"},      {-0.25f, "-.25"},      {1.1f * 5, " 5.5"},
+      {0.707f, " .707"},  {1234567, " 1234567"}, {9999999, " 9999999"}, {12345678, " 1.234568E+07"},
+      {1e7f, " 1E+07"},   {0.001f, " .001"},     {0.0001f, " 1E-04"},   {1.0f / 3, " .3333333"},
+      {123.456f, " 123.456"}, {2.5f, " 2.5"},    {-1e-5f, "-1E-05"},    {3e20f, " 3E+20"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(freeFormat(c.value), c.text) << c.value;
+  EXPECT_EQ(printedNumber(45), " 45 ");
+}
+
+TEST(NumberText, Fields) {
+  const struct {
+    double value;
+    const char* field;
+    const char* text;
+  } cases[] = {
+      {10, "####", "  10"},     {10000, "####", "%10000"}, {9999, "####", "9999"},  {2.5, "##", " 3"},
+      {140, "#####", "  140"},  {0, "##.#", " 0.0"},       {3.3333, "##.#", " 3.3"}, {0.05, "##.#", " 0.1"},
+      {-5, "####", "  -5"},     {-0.04, "##.#", " 0.0"},   {123.45, "##.#", "%123.5"}, {99.96, "##.#", "%100.0"},
+      {45.5, "######", "    46"}, {0, "##", " 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatField(c.value, c.field), c.text) << c.value << " " << c.field;
+}
+
+TEST(NumberText, Reader) {
+  const struct {
+    const char* text;
+    double value;
+    std::size_t length;
+    bool digits;
+  } cases[] = {
+      {"12", 12, 2, true},        {"  -12", -12, 5, true},  {"+3.5", 3.5, 4, true},   {".5", 0.5, 2, true},
+      {"1E3", 1000, 3, true},     {"1.5d-2", 0.015, 6, true}, {"7x", 7, 1, true},     {"1E", 1, 2, true},
+      {"inf", 0, 0, false},       {"nan", 0, 0, false},     {"0x10", 0, 1, true},     {"", 0, 0, false},
+      {"\t 2.5 ", 2.5, 5, true},  {"-", 0, 1, false},       {"1.2.3", 1.2, 3, true},  {"abc", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    const NumberPrefix n = readNumberPrefix(c.text);
+    EXPECT_DOUBLE_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.length, c.length) << c.text;
+    EXPECT_EQ(n.hasDigits, c.digits) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace starwrest
