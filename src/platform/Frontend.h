@@ -35,3 +35,11 @@ class Frontend {
 };
 
 }  // namespace starwrest
+
+namespace starwrest {
+
+// Thrown by a front end when the player closes the program (the window closed,
+// the terminal hung up): the game unwinds and the program ends cleanly.
+struct QuitRequested {};
+
+}  // namespace starwrest

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace starwrest {
+
+// The ESC menu of the command line; returns after one command has run.
+void utilityMenu(Game& game);
+void distanceCalculator(Game& game);
+
+}  // namespace starwrest
