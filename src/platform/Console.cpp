@@ -156,7 +156,11 @@ std::optional<Key> Console::pollKey() {
 }
 
 Console::PollResult Console::waitKeyPolls(std::int64_t maxPolls) {
-  if (maxPolls <= 1) return PollResult{pollKey(), 1};
+  if (maxPolls <= 1) {
+    // A single poll still lasts one poll length, so that the clock moves on.
+    present();
+    return PollResult{frontend_.readKey(pollLength_), 1};
+  }
   present();
   constexpr std::int64_t kLongest = std::int64_t{3600} * 1'000'000'000;  // one hour per wait
   const std::int64_t length = std::max<std::int64_t>(pollLength_.count(), 1);
