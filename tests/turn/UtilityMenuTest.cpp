@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Keys.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "screen/TitleSequence.h"
 #include "turn/SaveFile.h"
 
 namespace starwrest {
@@ -31,9 +32,9 @@ struct Table {
     }
     return text;
   }
-  // The text from the column to the last non-blank of the row.
+  // The text inside the box from the column to the last non-blank of the row.
   std::string rowFrom(int row, int column) const {
-    std::string text = textAt(row, column, static_cast<std::size_t>(TextScreen::kColumns - column + 1));
+    std::string text = textAt(row, column, static_cast<std::size_t>(40 - column));
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
 
@@ -126,6 +127,22 @@ TEST(UtilityMenu, SavesAndLoadsTheGame) {
   EXPECT_FALSE(loader.frontend.keysLeft());
   EXPECT_EQ(loader.game.state.turn, 3);
   EXPECT_EQ(loader.game.state.planets[1].ships, 7);
+}
+
+TEST(UtilityMenu, ReviewTheInstructionsPlaysTheSixPages) {
+  auto pushPageKeys = [](HeadlessFrontend& frontend) {
+    for (int page = 0; page < 6; ++page) frontend.pushKey(" ", std::chrono::milliseconds(10));
+  };
+  Table alone;
+  pushPageKeys(alone.frontend);
+  playInstructionPages(alone.game);
+
+  Table table;
+  table.frontend.type("2");
+  pushPageKeys(table.frontend);
+  utilityMenu(table.game);
+  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_TRUE(table.console.screen().cells == alone.console.screen().cells);
 }
 
 TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {
