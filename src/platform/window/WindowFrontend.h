@@ -36,6 +36,10 @@ class WindowFrontend : public Frontend {
   void sleepFor(Nanoseconds duration) override;
 
  private:
+  // The screen is drawn at most this often, however often the game presents it.
+  static constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
+
+  void awaitWindowShown();
   // Handles events until the deadline, or until a key is waiting when `untilKey`.
   void pumpUntil(Nanoseconds deadline, bool untilKey);
   void handle(const SDL_Event& event);
@@ -50,7 +54,7 @@ class WindowFrontend : public Frontend {
   bool blinking_ = false;
   bool dirty_ = false;
   bool blinkShown_ = true;
-  Nanoseconds lastDraw_{0};
+  Nanoseconds lastDraw_ = -kFrameInterval;
   std::deque<Key> keys_;
 };
 

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "core/Game.h"
+#include "core/MainSequence.h"
+#include "core/StartUp.h"
+#include "platform/window/PcFont.h"
+#include "platform/window/PngFile.h"
+#include "platform/window/ScreenPicture.h"
+#include "platform/window/shot/ShotFrontend.h"
+
+namespace starwrest {
+namespace {
+
+// A fixed loop count so that every run measures the same speed: delayUnit 2.
+constexpr std::int64_t kWindowCount = 800;
+
+int run(const char* scriptFile, const std::string& directory) {
+  std::ifstream in(scriptFile);
+  if (!in) throw std::runtime_error(std::string("cannot read ") + scriptFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const ShotScript script = parseShotScript(text.str());
+  const PcFont font = PcFont::loadInstalled();
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) {
+    ScreenPicture picture(font);
+    picture.draw(screen, true);
+    writePng(picture, directory + "/" + file);
+    std::printf("%s/%s\n", directory.c_str(), file.c_str());
+  });
+  Console console(frontend);
+  Game game(console, RandomSource(script.seed));
+  try {
+    startUp(game, [] { return kWindowCount; });
+    runMainSequence(game);
+  } catch (const KeysExhausted&) {
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace starwrest
+
+// Plays a scripted game on the headless front end and saves pictures of the
+// screen as PNG files: starwrest-shot SCRIPT [DIRECTORY].
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fputs("usage: starwrest-shot SCRIPT [DIRECTORY]\n", stderr);
+    return 2;
+  }
+  try {
+    return starwrest::run(argv[1], argc == 3 ? argv[2] : ".");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "starwrest-shot: %s\n", error.what());
+    return 1;
+  }
+}

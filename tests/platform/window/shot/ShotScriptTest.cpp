@@ -1,0 +1,35 @@
+#include "platform/window/shot/ShotScript.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace starwrest {
+namespace {
+
+TEST(ShotScript, ReadsEveryCommand) {
+  const ShotScript script = parseShotScript(
+      "# pictures\n"
+      "seed 1987\n"
+      "\n"
+      "keys 2\\r\\e\\b\\\\x\n"
+      "wait 1.5\r\n"
+      "keys \xC3\xA9\n"
+      "shot title.png\n");
+  EXPECT_EQ(script.seed, 1987u);
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(std::get<ShotScript::Keys>(script.steps[0]).cp437, "2\r\x1b\b\\x");
+  EXPECT_EQ(std::get<ShotScript::Wait>(script.steps[1]).duration, std::chrono::milliseconds(1500));
+  EXPECT_EQ(std::get<ShotScript::Keys>(script.steps[2]).cp437, "\x82");
+  EXPECT_EQ(std::get<ShotScript::Shot>(script.steps[3]).file, "title.png");
+}
+
+TEST(ShotScript, RefusesWhatItCannotRead) {
+  for (const char* text : {"seed x\n", "seed -1\n", "keys a\\q\n", "keys a\\\n", "wait soon\n", "shot\n", "jump 3\n",
+                           "keys a\nseed 4\n"}) {
+    EXPECT_THROW(parseShotScript(text), ShotScriptError) << text;
+  }
+}
+
+}  // namespace
+}  // namespace starwrest
