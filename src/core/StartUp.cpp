@@ -11,7 +11,7 @@ void applyDelayUnit(Game& game, std::int32_t delayUnit) {
   game.state.delayUnit = delayUnit;
   game.state.tickerDelay = 3 * static_cast<std::int64_t>(delayUnit);
   // One keyboard poll stands for four iterations of the counting loop.
-  game.console.setPollLength(4 * kDelayUnitLength / std::max<std::int32_t>(delayUnit, 1));
+  game.console.setPollLength(PollLength(4 * kDelayUnitLength) / std::max<std::int32_t>(delayUnit, 1));
 }
 
 void startUp(Game& game, const std::function<std::int64_t()>& countWindow) {

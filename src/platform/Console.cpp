@@ -1,6 +1,8 @@
 #include "platform/Console.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/Keys.h"
@@ -48,6 +50,7 @@ void Console::scrollUp() {
   std::copy(screen_.cells.begin() + TextScreen::kColumns, screen_.cells.end(), screen_.cells.begin());
   const Cell blank{' ', static_cast<std::uint8_t>((screen_.background & 7) << 4)};
   std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blank);
+  ++scrolls_;
 }
 
 void Console::newline() {
@@ -82,8 +85,13 @@ void Console::tab(int column) {
 void Console::printNumber(float value) { print(printedNumber(value)); }
 
 std::string Console::inputLine() {
+  struct Echo {
+    int row;
+    int column;
+    std::int64_t scrolls;  // screen scrolls before the character was echoed
+  };
   std::string line;
-  std::vector<std::pair<int, int>> echoed;  // where each typed character went
+  std::vector<Echo> echoed;  // where each typed character went
   for (;;) {
     const Key key = waitKey();
     if (keys::isExtended(key) || key.size() != 1) continue;
@@ -92,16 +100,17 @@ std::string Console::inputLine() {
     if (c == keys::kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
-      const auto [row, column] = echoed.back();
+      const Echo echo = echoed.back();
       echoed.pop_back();
-      screen_.at(row, column) = Cell{' ', screen_.currentAttribute()};
+      const int row = echo.row - static_cast<int>(scrolls_ - echo.scrolls);
+      screen_.at(row, echo.column) = Cell{' ', screen_.currentAttribute()};
       screen_.cursorRow = row;
-      screen_.cursorColumn = column;
+      screen_.cursorColumn = echo.column;
       continue;
     }
     if (c < 32 || line.size() >= kMaxLine) continue;
     wrapIfPending();
-    echoed.emplace_back(screen_.cursorRow, screen_.cursorColumn);
+    echoed.push_back({screen_.cursorRow, screen_.cursorColumn, scrolls_});
     putCharacter(c);
     line.push_back(static_cast<char>(c));
   }
@@ -129,7 +138,9 @@ double Console::inputNumber(std::string_view prompt) {
     const std::string_view item = trimBlanks(line);
     if (item.empty()) return 0;
     const NumberPrefix number = readNumberPrefix(item);
-    if (number.hasDigits && number.length == item.size()) return number.value;
+    // A value beyond single precision is refused like any malformed reply.
+    const bool fits = std::fabs(number.value) <= std::numeric_limits<float>::max();
+    if (number.hasDigits && number.length == item.size() && fits) return number.value;
     print("Redo from start");
     newline();
   }
@@ -158,14 +169,19 @@ std::optional<Key> Console::pollKey() {
 Console::PollResult Console::waitKeyPolls(std::int64_t maxPolls) {
   if (maxPolls <= 1) return PollResult{pollKey(), 1};
   present();
-  constexpr std::int64_t kLongest = std::int64_t{3600} * 1'000'000'000;  // one hour per wait
-  const std::int64_t length = std::max<std::int64_t>(pollLength_.count(), 1);
-  const std::int64_t timeout = std::min(kLongest, maxPolls > kLongest / length ? kLongest : maxPolls * length);
+  constexpr double kLongest = 3600e9;  // one hour per wait, in nanoseconds
+  const double length = pollLength_.count() > 0 ? pollLength_.count() : 1;
+  const double wanted = static_cast<double>(maxPolls) * length;
+  const double timeout = std::min(kLongest, wanted);
   const Nanoseconds start = frontend_.now();
-  auto key = frontend_.readKey(Nanoseconds(timeout));
-  const std::int64_t elapsed = (frontend_.now() - start).count();
-  if (!key) return PollResult{std::nullopt, std::max<std::int64_t>(1, std::min(maxPolls, timeout / length))};
-  return PollResult{std::move(key), std::clamp<std::int64_t>(elapsed / length + 1, 1, maxPolls)};
+  auto key = frontend_.readKey(Nanoseconds(static_cast<std::int64_t>(std::ceil(timeout))));
+  if (!key) {
+    const auto passed = wanted <= kLongest ? maxPolls : static_cast<std::int64_t>(timeout / length);
+    return PollResult{std::nullopt, std::max<std::int64_t>(1, passed)};
+  }
+  const auto elapsed = static_cast<double>((frontend_.now() - start).count());
+  const auto passed = static_cast<std::int64_t>(std::min(elapsed / length, static_cast<double>(maxPolls)));
+  return PollResult{std::move(key), std::clamp<std::int64_t>(passed + 1, 1, maxPolls)};
 }
 
 Key Console::waitKey() {

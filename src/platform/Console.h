@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 #include "platform/TextScreen.h"
 
 namespace starwrest {
+
+// The time one keyboard poll stands for. A fraction of a nanosecond counts: on
+// a fast machine a poll is worth only a few.
+using PollLength = std::chrono::duration<double, std::nano>;
 
 // The virtual PC as the game sees it: the text screen with a BASIC-style
 // console on it (cursor, colours, printing, line input, questions), the
@@ -56,8 +61,8 @@ class Console {
   PollResult waitKeyPolls(std::int64_t maxPolls);
   // Waits as long as it takes.
   Key waitKey();
-  Nanoseconds pollLength() const { return pollLength_; }
-  void setPollLength(Nanoseconds length) { pollLength_ = length; }
+  PollLength pollLength() const { return pollLength_; }
+  void setPollLength(PollLength length) { pollLength_ = length; }
 
   // Time.
   Nanoseconds now() { return frontend_.now(); }
@@ -72,7 +77,8 @@ class Console {
 
   Frontend& frontend_;
   TextScreen screen_;
-  Nanoseconds pollLength_ = std::chrono::milliseconds(20);
+  PollLength pollLength_ = std::chrono::milliseconds(20);
+  std::int64_t scrolls_ = 0;  // lets line input follow its echo when the screen scrolls
 };
 
 }  // namespace starwrest

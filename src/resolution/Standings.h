@@ -7,4 +7,14 @@ namespace starwrest {
 // Fills PlayerStats from the planet and fleet tables and ranks the players.
 void computeStandings(GameState& state);
 
+// The pieces of the computation, shared with the final table.
+// Sets columns 0..6 of player rows 1..7 to 0.
+void clearPlayerFigures(PlayerStats& stats);
+// Counts an owned planet into its owner's planets, ships, production and kill sum.
+void countPlanet(PlayerStats& stats, const Planet& planet);
+// Counts a fleet into its owner's ships and kill sum in transit.
+void countFleet(PlayerStats& stats, const Fleet& fleet);
+// Scores players 1..playerCount and ranks them by the exchange sort.
+void scoreAndRank(GameState& state);
+
 }  // namespace starwrest

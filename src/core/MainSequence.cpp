@@ -1,0 +1,16 @@
+#include "core/MainSequence.h"
+
+namespace starwrest {
+
+void runMainSequence(Game& game) {
+  Console& console = game.console;
+  console.color(14, 1);
+  console.cls();
+  console.color(15, 1, 1);
+  console.cls();
+  // The title, setup, turn and final phases join the sequence here; until
+  // they do, the program waits for one key and ends.
+  console.waitKey();
+}
+
+}  // namespace starwrest

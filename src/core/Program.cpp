@@ -1,0 +1,20 @@
+#include "core/Program.h"
+
+#include "core/Calibration.h"
+#include "core/Game.h"
+#include "core/MainSequence.h"
+#include "core/StartUp.h"
+
+namespace starwrest {
+
+void runProgram(Frontend& frontend) {
+  Console console(frontend);
+  Game game(console, RandomSource::fromTimeOfDay());
+  try {
+    startUp(game, countTwoSecondWindow);
+    runMainSequence(game);
+  } catch (const QuitRequested&) {
+  }
+}
+
+}  // namespace starwrest

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Frontend.h"
+
+namespace starwrest {
+
+// The whole program on one front end: a new game seeded from the time of day,
+// the start-up with the speed calibration, then the main sequence. Returns when
+// the game is over or the player has closed the program.
+void runProgram(Frontend& frontend);
+
+}  // namespace starwrest

@@ -1,0 +1,185 @@
+#include "platform/terminal/TerminalFrontend.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/AnsiScreen.h"
+#include "platform/Cp437.h"
+#include "platform/terminal/TerminalKeys.h"
+#include "platform/terminal/TerminalRestore.h"
+
+namespace starwrest {
+
+namespace {
+
+// ESC alone is told from the start of an arrow key's sequence within this time.
+constexpr int kEscapeDelayMs = 25;
+
+bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
+
+// The glyphs need a UTF-8 locale; when the environment names none, C.UTF-8 serves.
+void useUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A terminal smaller than the PC screen is asked to grow to 80 x 25 (xterm's
+// window-size request), and given a moment to do it.
+void askForFullSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || !tooSmall(size.ws_row, size.ws_col)) return;
+  std::fputs("\033[8;25;80t", stdout);
+  std::fflush(stdout);
+  for (int wait = 0; wait < 10; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && !tooSmall(size.ws_row, size.ws_col)) return;
+  }
+}
+
+// A keyboard that has gone away (the terminal closed) reads as an error at once.
+bool inputClosed() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+int waitMilliseconds(Nanoseconds remaining) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, 24 * 3600 * 1000));
+}
+
+}  // namespace
+
+TerminalFrontend::TerminalFrontend() {
+  useUtf8Locale();
+  restoreTerminalOnSignals();
+  askForFullSize();
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    const char* name = std::getenv("TERM");
+    throw std::runtime_error("cannot drive this terminal (TERM=" + std::string(name ? name : "") + ")");
+  }
+  active_ = true;
+  setCursesActive(true);
+  set_escdelay(kEscapeDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  curs_set(1);
+  palette_.start();
+}
+
+TerminalFrontend::~TerminalFrontend() {
+  if (!active_) return;
+  setCursesActive(false);
+  endwin();
+}
+
+void TerminalFrontend::finish() {
+  if (!active_) return;
+  setCursesActive(false);
+  endwin();
+  active_ = false;
+  std::fputs(ansiScreenText(shown_).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }
+
+void TerminalFrontend::showTooSmallMessage() {
+  const std::string lines[] = {
+      "Please make this window larger.",
+      "The game needs 80 x 25 characters;",
+      "this window has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+  };
+  werase(stdscr);
+  int row = 0;
+  for (const std::string& line : lines) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  wrefresh(stdscr);
+}
+
+// Shows the message until the terminal is large enough. Keys typed meanwhile
+// are dropped: the game is not on the screen to receive them.
+void TerminalFrontend::waitUntilLargeEnough() {
+  while (!largeEnough()) {
+    showTooSmallMessage();
+    wtimeout(stdscr, -1);
+    wint_t input = 0;
+    if (wget_wch(stdscr, &input) == ERR && inputClosed()) throw QuitRequested{};
+  }
+  redrawAll_ = true;
+}
+
+void TerminalFrontend::onResize() {
+  waitUntilLargeEnough();
+  clearok(stdscr, TRUE);
+  draw(shown_, true);
+}
+
+void TerminalFrontend::present(const TextScreen& screen) {
+  if (!largeEnough()) waitUntilLargeEnough();
+  draw(screen, redrawAll_ || screen.blinkEnabled != shown_.blinkEnabled);
+  shown_ = screen;
+}
+
+void TerminalFrontend::draw(const TextScreen& screen, bool everything) {
+  if (everything) werase(stdscr);
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (everything || cell != shown_.at(row, column)) drawCell(row, column, cell, screen.blinkEnabled);
+    }
+  }
+  wmove(stdscr, screen.cursorRow - 1, std::min(screen.cursorColumn, TextScreen::kColumns) - 1);
+  wrefresh(stdscr);
+  redrawAll_ = false;
+}
+
+void TerminalFrontend::drawCell(int row, int column, const Cell& cell, bool blinkEnabled) {
+  const TerminalPalette::Style style = palette_.styleOf(cell.attribute, blinkEnabled);
+  const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, style.attributes, style.pair, nullptr);
+  mvwadd_wch(stdscr, row - 1, column - 1, &shown);
+}
+
+std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
+  const Nanoseconds deadline = now() + timeout;
+  for (;;) {
+    wtimeout(stdscr, waitMilliseconds(deadline - now()));
+    wint_t input = 0;
+    const int status = wget_wch(stdscr, &input);
+    if (status == ERR) {
+      if (now() >= deadline) return std::nullopt;
+      if (inputClosed()) throw QuitRequested{};
+      continue;
+    }
+    if (status == KEY_CODE_YES && input == KEY_RESIZE) {
+      onResize();
+      continue;
+    }
+    if (auto key = pcKeyFromCurses(status, input)) return key;
+  }
+}
+
+void TerminalFrontend::beep() { ::beep(); }
+
+Nanoseconds TerminalFrontend::now() {
+  return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void TerminalFrontend::sleepFor(Nanoseconds duration) { std::this_thread::sleep_for(duration); }
+
+}  // namespace starwrest

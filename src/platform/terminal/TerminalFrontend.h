@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Frontend.h"
+#include "platform/TextScreen.h"
+#include "platform/terminal/TerminalPalette.h"
+
+namespace starwrest {
+
+// The virtual PC in a text terminal through ncursesw: the 80 x 25 screen at the
+// top left of the terminal, PC keys from the keyboard, the bell for the beep.
+// The terminal has no speaker: tones are accepted and not heard.
+class TerminalFrontend : public Frontend {
+ public:
+  TerminalFrontend();
+  ~TerminalFrontend() override;
+  TerminalFrontend(const TerminalFrontend&) = delete;
+  TerminalFrontend& operator=(const TerminalFrontend&) = delete;
+
+  void present(const TextScreen& screen) override;
+  std::optional<Key> readKey(Nanoseconds timeout) override;
+  void playTone(double, double) override {}
+  void beep() override;
+  Nanoseconds now() override;
+  void sleepFor(Nanoseconds duration) override;
+
+  // Gives the terminal back and leaves the last screen shown in it as text.
+  void finish();
+
+ private:
+  bool largeEnough() const;
+  void waitUntilLargeEnough();
+  void showTooSmallMessage();
+  void onResize();
+  void draw(const TextScreen& screen, bool everything);
+  void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
+
+  TerminalPalette palette_;
+  TextScreen shown_;
+  bool redrawAll_ = true;
+  bool active_ = false;
+};
+
+}  // namespace starwrest

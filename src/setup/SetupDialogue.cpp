@@ -1,0 +1,98 @@
+#include "setup/SetupDialogue.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace starwrest {
+
+namespace {
+
+// Replies above this are no count of players, turns or planets.
+constexpr double kLargestCount = 1e6;
+
+// A number question whose reply must be a whole count: a fraction or a huge
+// value is answered like any malformed reply.
+double askCount(Console& console, std::string_view prompt) {
+  for (;;) {
+    const double reply = console.inputNumber(prompt);
+    if (reply == std::floor(reply) && std::fabs(reply) <= kLargestCount) return reply;
+    console.print("Redo from start");
+    console.newline();
+  }
+}
+
+int askPlayerCount(Console& console) {
+  for (;;) {
+    console.cls();
+    console.newline();
+    console.newline();
+    const double players = askCount(console, "     How many people are playing?  (2-7)   :");
+    if (players >= 2 && players <= 7) return static_cast<int>(players);
+  }
+}
+
+int askColourMode(Console& console) {
+  const std::string reply = console.inputText("     Are you using a monochrome or a color monitor? (M/C) ") + "c";
+  return reply[0] == 'm' || reply[0] == 'M' ? 0 : 1;
+}
+
+void askNames(Game& game) {
+  Console& console = game.console;
+  for (int i = 1; i <= game.state.playerCount; ++i) {
+    console.print("     What is the name of player number");
+    console.printNumber(static_cast<float>(i));
+    console.print(" (5 chars max) ");
+    Player& player = game.state.players[static_cast<std::size_t>(i)];
+    player.fullName = console.inputText("");
+    player.shortName = (player.fullName + "    ").substr(0, 5);
+  }
+}
+
+void giveStartingValues(Game& game) {
+  GameState& s = game.state;
+  for (int p = 1; p <= s.planetCount; ++p) {
+    Planet& planet = s.planets[static_cast<std::size_t>(p)];
+    if (p <= s.playerCount) {
+      planet.owner = p;
+      planet.killPercent = 40;
+      planet.ships = 10;
+      planet.shipsAtTurnStart = 10;
+      planet.production = 10;
+      continue;
+    }
+    planet.owner = 0;
+    planet.killPercent = randomInt(game.random, 30) + 19;
+    planet.ships = randomInt(game.random, 10);
+    planet.production = randomInt(game.random, 11) - 1;
+    planet.shipsAtTurnStart = 0;
+  }
+}
+
+}  // namespace
+
+void setupDialogue(Game& game) {
+  GameState& s = game.state;
+  Console& console = game.console;
+  s.playerCount = askPlayerCount(console);
+
+  console.newline();
+  s.lastTurn = static_cast<float>(std::fabs(askCount(console, "     How many turns do you want to play?   :")));
+
+  console.newline();
+  const double planets = askCount(console, "     How many planets?  (2-40)            :");
+  s.planetCount = planets < 2 || planets > 40 ? 3 * s.playerCount : static_cast<int>(planets);
+
+  console.newline();
+  s.colourMode = askColourMode(console);
+
+  console.newline();
+  console.newline();
+  console.newline();
+  askNames(game);
+
+  if (s.planetCount < s.playerCount) s.planetCount = s.playerCount;
+  giveStartingValues(game);
+}
+
+}  // namespace starwrest
