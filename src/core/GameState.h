@@ -21,6 +21,7 @@ struct Planet {
   int production = 0;
   int mapX = 0;
   int mapY = 0;
+  friend bool operator==(const Planet&, const Planet&) = default;
 };
 
 // One fleet in transit; row 0 of the table is the sentinel.
@@ -30,12 +31,14 @@ struct Fleet {
   int ships = 0;
   int killPercent = 0;
   float distanceLeft = 0;
+  friend bool operator==(const Fleet&, const Fleet&) = default;
 };
 
 struct Player {
   std::string shortName;
   std::string fullName;
   int playerColour = 0;
+  friend bool operator==(const Player&, const Player&) = default;
 };
 
 // Columns of PlayerStats, in the order of the table.
@@ -101,6 +104,8 @@ struct GameState {
   FleetTable fleets{};
   PlayerTable players{};
   PlayerStats stats{};
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // A game state with every field at its start-up value (the calibration and

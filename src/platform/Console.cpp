@@ -167,7 +167,12 @@ std::optional<Key> Console::pollKey() {
 }
 
 Console::PollResult Console::waitKeyPolls(std::int64_t maxPolls) {
-  if (maxPolls <= 1) return PollResult{pollKey(), 1};
+  if (maxPolls <= 1) {
+    // A single poll still lasts one poll length, so that the clock moves on.
+    present();
+    const auto length = static_cast<std::int64_t>(std::ceil(pollLength_.count()));
+    return PollResult{frontend_.readKey(Nanoseconds(std::max<std::int64_t>(length, 1))), 1};
+  }
   present();
   constexpr double kLongest = 3600e9;  // one hour per wait, in nanoseconds
   const double length = pollLength_.count() > 0 ? pollLength_.count() : 1;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace starwrest {
+
+// Files in the current directory, as the game reads and writes them.
+
+// Writes the bytes under `name`, replacing any file of that name only once the
+// new contents are safely on disk: a temporary file in the same directory is
+// written, synced and renamed over the old one. On any failure the old file is
+// left as it was, no temporary file remains, and the answer is false.
+bool replaceFile(const std::string& name, std::string_view contents);
+
+// The whole contents of a regular file; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& name);
+
+}  // namespace starwrest

@@ -1,0 +1,68 @@
+#include "turn/SavedGame.h"
+
+#include <utility>
+
+#include "platform/Files.h"
+#include "screen/Boxes.h"
+#include "turn/SaveFile.h"
+
+namespace starwrest {
+
+namespace {
+
+constexpr std::size_t kLongestName = 8;
+
+bool isNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The box that asks for the file name; answers the typed line.
+std::string askFileName(Game& game, std::string_view title) {
+  Console& console = game.console;
+  console.color(15, 4);
+  drawBox(console, 1, 1, 24, 40);
+  const std::pair<int, std::string_view> lines[] = {
+      {6, title}, {8, "Enter filename"}, {9, "8 chars max,"}, {10, "No extention"}, {11, "Enter a period to abort."},
+  };
+  for (const auto& [row, text] : lines) {
+    console.locate(row, 4);
+    console.print(text);
+  }
+  console.locate(14, 4);
+  console.print("---> ? ");
+  return console.inputLine();
+}
+
+FileOutcome refuse(Game& game) {
+  game.console.beep();
+  return FileOutcome::Refused;
+}
+
+}  // namespace
+
+bool isAcceptableFileName(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName) return false;
+  for (char c : name) {
+    if (!isNameCharacter(c)) return false;
+  }
+  return true;
+}
+
+std::string saveFileName(std::string_view name) { return std::string(name) + "KDX"; }
+
+FileOutcome saveGame(Game& game) {
+  const std::string name = askFileName(game, "SAVE GAME UTILITY");
+  if (!isAcceptableFileName(name)) return refuse(game);
+  if (!replaceFile(saveFileName(name), savedGameText(game.state))) return refuse(game);
+  return FileOutcome::Finished;
+}
+
+FileOutcome loadGame(Game& game) {
+  const std::string name = askFileName(game, "LOAD GAME UTILITY");
+  if (!isAcceptableFileName(name)) return refuse(game);
+  const auto text = readWholeFile(saveFileName(name));
+  if (!text || !loadSavedGameText(game.state, *text)) return refuse(game);
+  return FileOutcome::Finished;
+}
+
+}  // namespace starwrest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Game.h"
+
+namespace starwrest {
+
+enum class FileOutcome { Refused, Finished };
+
+// The save and load commands of the utility menu. Refused (after the error
+// beep) when the typed name is no good or the file cannot be written or read;
+// the running game is then left as it was.
+FileOutcome saveGame(Game& game);
+FileOutcome loadGame(Game& game);
+
+// A typed name fit for a file of the current directory: 1 to 8 letters,
+// digits, "-" or "_".
+bool isAcceptableFileName(std::string_view name);
+// The file a typed name stands for: the name followed directly by "KDX".
+std::string saveFileName(std::string_view name);
+
+}  // namespace starwrest

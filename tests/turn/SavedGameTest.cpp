@@ -1,0 +1,148 @@
+#include "turn/SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ScratchDirectory.h"
+#include "SmallGame.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "turn/SaveFile.h"
+
+namespace starwrest {
+namespace {
+
+using testing::ScratchDirectory;
+using testing::smallGame;
+
+struct Table {
+  HeadlessFrontend frontend;
+  Console console{frontend};
+  Game game{console, RandomSource(7)};
+
+  std::string textAt(int row, int column, std::size_t length) const {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      text.push_back(static_cast<char>(console.screen().at(row, column + static_cast<int>(i)).character));
+    }
+    return text;
+  }
+};
+
+TEST(SavedGame, TheDialogueAsksForTheName) {
+  ScratchDirectory scratch;
+  Table table;
+  table.game.state = smallGame();
+  table.frontend.type("GAME1\r");
+  EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
+  EXPECT_EQ(table.textAt(6, 4, 17), "SAVE GAME UTILITY");
+  EXPECT_EQ(table.textAt(11, 4, 24), "Enter a period to abort.");
+  EXPECT_EQ(table.textAt(14, 4, 13), "---> ? GAME1 ");
+  EXPECT_EQ(table.console.screen().at(14, 4).attribute, 0x4F);  // white on red
+  EXPECT_EQ(table.frontend.beeps, 0);
+  EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
+  EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAME1KDX"});
+}
+
+TEST(SavedGame, SavingOverAFileReplacesIt) {
+  ScratchDirectory scratch;
+  std::ofstream("GAME1KDX") << "an older, longer file than the new one will be, by far......" << std::string(9000, 'x');
+  Table table;
+  table.game.state = smallGame();
+  table.frontend.type("GAME1\r");
+  EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
+  EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
+}
+
+TEST(SavedGame, ALoadReplacesTheGameInPlace) {
+  ScratchDirectory scratch;
+  Table saver;
+  saver.game.state = smallGame();
+  saver.frontend.type("GAME1\r");
+  ASSERT_EQ(saveGame(saver.game), FileOutcome::Finished);
+
+  Table loader;
+  loader.game.state.players[1].fullName = "Zed";
+  loader.game.state.currentPlayer = 4;
+  loader.frontend.type("GAME1\r");
+  EXPECT_EQ(loadGame(loader.game), FileOutcome::Finished);
+  EXPECT_EQ(loader.textAt(6, 4, 17), "LOAD GAME UTILITY");
+  EXPECT_EQ(loader.game.state.turn, 3);
+  EXPECT_EQ(loader.game.state.colourMode, 0);
+  EXPECT_EQ(loader.game.state.planets, smallGame().planets);
+  EXPECT_EQ(loader.game.state.players[1].shortName, "Ann  ");
+  EXPECT_EQ(loader.game.state.players[1].fullName, "Zed");
+  EXPECT_EQ(loader.game.state.currentPlayer, 4);
+  EXPECT_EQ(loader.frontend.beeps, 0);
+}
+
+TEST(SavedGame, BadNamesAreRefusedWithABeep) {
+  const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "a\\b", "A B", "*", "A:B", "\x82t\x82"};
+  for (const char* name : names) {
+    ScratchDirectory scratch;
+    Table table;
+    table.game.state = smallGame();
+    table.frontend.type(std::string(name) + "\r");
+    EXPECT_EQ(saveGame(table.game), FileOutcome::Refused) << name;
+    EXPECT_EQ(table.frontend.beeps, 1) << name;
+    EXPECT_TRUE(scratch.entries().empty()) << name;
+    EXPECT_FALSE(table.frontend.keysLeft()) << name;
+
+    // Even where a file of that name exists, nothing is read from it.
+    if (std::string_view(name).find('/') == std::string_view::npos) {
+      GameState other = smallGame();
+      other.turn = 11;
+      std::ofstream(saveFileName(name)) << savedGameText(other);
+    }
+    const GameState before = table.game.state;
+    table.frontend.type(std::string(name) + "\r");
+    EXPECT_EQ(loadGame(table.game), FileOutcome::Refused) << name;
+    EXPECT_EQ(table.frontend.beeps, 2) << name;
+    EXPECT_TRUE(table.game.state == before) << name;
+  }
+}
+
+TEST(SavedGame, NamesOfTheCurrentDirectory) {
+  const struct {
+    const char* name;
+    bool acceptable;
+  } cases[] = {
+      {"GAME1", true}, {"a", true},    {"my-game_", true}, {"12345678", true}, {"", false},
+      {"123456789", false}, {"a.b", false}, {"a\tb", false}, {"a\x01", false}, {"a\x7f", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isAcceptableFileName(c.name), c.acceptable) << c.name;
+  EXPECT_EQ(saveFileName("GAME1"), "GAME1KDX");
+}
+
+TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {
+  ScratchDirectory scratch;
+  std::ofstream("SHORTKDX") << savedGameText(smallGame()).substr(0, 500);
+  std::ofstream("EMPTYKDX");
+  std::filesystem::create_directory("DIRKDX");
+  for (const char* name : {"MISSING", "SHORT", "EMPTY", "DIR"}) {
+    Table table;
+    table.game.state = smallGame();
+    table.game.state.turn = 8;
+    const GameState before = table.game.state;
+    table.frontend.type(std::string(name) + "\r");
+    EXPECT_EQ(loadGame(table.game), FileOutcome::Refused) << name;
+    EXPECT_EQ(table.frontend.beeps, 1) << name;
+    EXPECT_TRUE(table.game.state == before) << name;
+  }
+}
+
+TEST(SavedGame, ASaveThatCannotBeWrittenIsRefused) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("sub");
+  std::filesystem::current_path("sub");
+  std::filesystem::remove(scratch.path() / "sub");  // the current directory is gone: nothing can be created in it
+  Table table;
+  table.game.state = smallGame();
+  table.frontend.type("GAME1\r");
+  EXPECT_EQ(saveGame(table.game), FileOutcome::Refused);
+  EXPECT_EQ(table.frontend.beeps, 1);
+}
+
+}  // namespace
+}  // namespace starwrest
