@@ -155,12 +155,14 @@ TEST_F(TurnLoopTest, OfferComesAfterTheNextToLastTurn) {
 
 TEST_F(TurnLoopTest, OfferBeepsAtOtherKeysAndPromptsAfterYes) {
   game.state.lastTurn = 2;
+  game.state.tickerEnabled = 1;
   fe.type("\r\r\rx\x1b");
   fe.pushKey(Key{'\0', 'K'});
   fe.type("Y4");
   EXPECT_THROW(runTurns(game), KeysExhausted);
   EXPECT_EQ(fe.beeps, 3);
   EXPECT_EQ(rowText(console.screen(), 12, 1, 30), "║   How many? --> 4");
+  EXPECT_EQ(console.screen().at(12, 5).attribute, 0x1F);  // the colours the ticker left
 }
 
 struct OfferCase {
