@@ -1,5 +1,6 @@
 #include "core/MainSequence.h"
 
+#include "screen/TitleSequence.h"
 #include "setup/GalaxyGeneration.h"
 #include "setup/SetupDialogue.h"
 
@@ -7,6 +8,7 @@ namespace starwrest {
 
 void runMainSequence(Game& game) {
   Console& console = game.console;
+  titleSequence(game);
   console.color(14, 1);
   console.cls();
   setupDialogue(game);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Frontend.h"
+
+namespace starwrest {
+
+// The PC code of a key that types no text: RETURN, BACKSPACE, ESC, TAB, and the
+// extended keys (arrows, Home, End, Page Up/Down, Insert, Delete, F1..F12) as
+// character 0 plus scan code. Keys that type text arrive as text input instead.
+std::optional<Key> keyForKeyDown(SDL_Keycode keycode);
+
+// The keys of typed text: one per character that code page 437 holds.
+std::vector<Key> keysForText(std::string_view utf8);
+
+}  // namespace starwrest

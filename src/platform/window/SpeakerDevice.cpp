@@ -1,0 +1,55 @@
+#include "platform/window/SpeakerDevice.h"
+
+namespace starwrest {
+
+SpeakerDevice::SpeakerDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = 48000;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = &SpeakerDevice::fill;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  wave_ = SpeakerWave(obtained.freq);
+}
+
+SpeakerDevice::~SpeakerDevice() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SpeakerDevice::fill(void* self, Uint8* stream, int length) {
+  auto* speaker = static_cast<SpeakerDevice*>(self);
+  speaker->wave_.render({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+}
+
+void SpeakerDevice::play(const SpeakerWave::Tone& tone) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  wave_.queue(tone);
+  SDL_UnlockAudioDevice(device_);
+  if (paused_) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
+}
+
+void SpeakerDevice::pauseWhenSilent() {
+  if (device_ == 0 || paused_) return;
+  SDL_LockAudioDevice(device_);
+  const bool silent = wave_.silent();
+  SDL_UnlockAudioDevice(device_);
+  if (!silent) return;
+  SDL_PauseAudioDevice(device_, 1);
+  paused_ = true;
+}
+
+}  // namespace starwrest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace starwrest {
+
+// The PC speaker as a square wave: tones of a frequency and a length in clock
+// ticks (18.2 a second), played one after another. The wave runs on across
+// tone changes, and fades in from silence and out to silence within a
+// millisecond so that starting and stopping does not click.
+class SpeakerWave {
+ public:
+  static constexpr double kTicksPerSecond = 18.2;
+  static constexpr std::int16_t kAmplitude = 5000;
+
+  struct Tone {
+    double hertz;  // 0 or less: a rest
+    double ticks;
+  };
+
+  explicit SpeakerWave(int sampleRate);
+
+  void queue(const Tone& tone) { tones_.push_back(tone); }
+  // The next samples: the queued tones, then silence.
+  void render(std::span<std::int16_t> out);
+  // Nothing queued and the fade-out done.
+  bool silent() const { return tones_.empty() && samplesLeft_ == 0 && gain_ == 0; }
+
+ private:
+  bool startNextTone();
+
+  int sampleRate_;
+  double fadeStep_;
+  std::deque<Tone> tones_;
+  std::int64_t samplesLeft_ = 0;
+  double hertz_ = 0;
+  double phase_ = 0;          // position in the cycle, in units of 1 / sampleRate_ cycles
+  double owedSamples_ = 0;    // the fraction of a sample carried to the next tone
+  double gain_ = 0;
+};
+
+// The samples of the tones, one after another, from silence.
+std::vector<std::int16_t> speakerSamples(std::span<const SpeakerWave::Tone> tones, int sampleRate);
+
+}  // namespace starwrest

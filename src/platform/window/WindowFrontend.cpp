@@ -1,0 +1,118 @@
+#include "platform/window/WindowFrontend.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/window/Blink.h"
+#include "platform/window/KeyMapping.h"
+
+namespace starwrest {
+
+namespace {
+
+// The screen is drawn at most this often, however often the game presents it.
+constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
+
+// The PC's error beep.
+constexpr double kBeepHertz = 800;
+constexpr double kBeepSeconds = 0.25;
+
+}  // namespace
+
+SdlVideo::SdlVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+WindowFrontend::WindowFrontend(const PcFont& font) : display_(font) {
+  SDL_StartTextInput();
+  display_.show(screen_, true);
+}
+
+WindowFrontend::~WindowFrontend() { SDL_StopTextInput(); }
+
+Nanoseconds WindowFrontend::now() { return std::chrono::steady_clock::now() - start_; }
+
+void WindowFrontend::beep() { speaker_.play({kBeepHertz, kBeepSeconds * SpeakerWave::kTicksPerSecond}); }
+
+void WindowFrontend::present(const TextScreen& screen) {
+  screen_ = screen;
+  blinking_ = hasBlinkingCells(screen_);
+  dirty_ = true;
+  drawIfDue(now());
+}
+
+std::optional<Key> WindowFrontend::readKey(Nanoseconds timeout) {
+  if (keys_.empty()) pumpUntil(now() + std::max(timeout, Nanoseconds::zero()), true);
+  if (keys_.empty()) return std::nullopt;
+  Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+// Keys typed during a sleep wait in the queue, like the PC's keyboard buffer.
+void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration, false); }
+
+void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    const Nanoseconds time = now();
+    drawIfDue(time);
+    if ((untilKey && !keys_.empty()) || time >= deadline) break;
+    const Nanoseconds wait = nextWake(time, deadline) - time;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    if (milliseconds == 0) {
+      std::this_thread::sleep_for(wait);
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, 1000)))) {
+      handle(event);
+    }
+  }
+  speaker_.pauseWhenSilent();
+}
+
+Nanoseconds WindowFrontend::nextWake(Nanoseconds time, Nanoseconds deadline) const {
+  Nanoseconds wake = deadline;
+  if (blinking_) wake = std::min(wake, nextBlinkChange(time));
+  if (dirty_) wake = std::min(wake, lastDraw_ + kFrameInterval);
+  return std::max(wake, time);
+}
+
+void WindowFrontend::drawIfDue(Nanoseconds time) {
+  const bool blinkVisible = blinkVisibleAt(time);
+  const bool blinkChanged = blinking_ && blinkVisible != blinkShown_;
+  if (!blinkChanged && !(dirty_ && time >= lastDraw_ + kFrameInterval)) return;
+  display_.show(screen_, blinkVisible);
+  blinkShown_ = blinkVisible;
+  dirty_ = false;
+  lastDraw_ = time;
+}
+
+void WindowFrontend::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: throw QuitRequested{};
+    case SDL_TEXTINPUT:
+      for (Key& key : keysForText(event.text.text)) keys_.push_back(std::move(key));
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode keycode = event.key.keysym.sym;
+      if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
+        if (event.key.repeat == 0) display_.toggleFullScreen();
+      } else if (auto key = keyForKeyDown(keycode)) {
+        keys_.push_back(std::move(*key));
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        display_.refresh();
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace starwrest

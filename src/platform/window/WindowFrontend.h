@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+
+#include "platform/Frontend.h"
+#include "platform/window/PcFont.h"
+#include "platform/window/SpeakerDevice.h"
+#include "platform/window/WindowDisplay.h"
+
+namespace starwrest {
+
+// Owns SDL's video and event subsystems for the lifetime of the front end.
+struct SdlVideo {
+  SdlVideo();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// The game in a window that looks like a PC colour display, with the PC's
+// keyboard codes and its speaker. Waiting blocks on SDL's event queue and wakes
+// only for keys, window events, blink changes and deadlines.
+class WindowFrontend : public Frontend {
+ public:
+  explicit WindowFrontend(const PcFont& font);
+  ~WindowFrontend() override;
+
+  void present(const TextScreen& screen) override;
+  std::optional<Key> readKey(Nanoseconds timeout) override;
+  void playTone(double hertz, double ticks) override { speaker_.play({hertz, ticks}); }
+  void beep() override;
+  Nanoseconds now() override;
+  void sleepFor(Nanoseconds duration) override;
+
+ private:
+  // Handles events until the deadline, or until a key is waiting when `untilKey`.
+  void pumpUntil(Nanoseconds deadline, bool untilKey);
+  void handle(const SDL_Event& event);
+  void drawIfDue(Nanoseconds time);
+  Nanoseconds nextWake(Nanoseconds time, Nanoseconds deadline) const;
+
+  SdlVideo video_;
+  WindowDisplay display_;
+  SpeakerDevice speaker_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  TextScreen screen_;
+  bool blinking_ = false;
+  bool dirty_ = false;
+  bool blinkShown_ = true;
+  Nanoseconds lastDraw_{0};
+  std::deque<Key> keys_;
+};
+
+}  // namespace starwrest

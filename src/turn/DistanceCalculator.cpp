@@ -1,0 +1,60 @@
+#include <cmath>
+
+#include "platform/NumberText.h"
+#include "screen/Boxes.h"
+#include "screen/KeyWait.h"
+#include "turn/UtilityMenu.h"
+
+namespace starwrest {
+
+namespace {
+
+// A planet of the game named by its label key; the key is not shown.
+int readPlanet(Game& game) {
+  for (;;) {
+    Key key = keyWait(game);
+    game.console.color(15, 4);
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
+    const auto position = key.size() == 1 ? game.state.planetLetters.find(key[0]) : std::string::npos;
+    if (position != std::string::npos && static_cast<int>(position) < game.state.planetCount) {
+      return static_cast<int>(position) + 1;
+    }
+    game.console.beep();
+  }
+}
+
+void printAt(Console& console, int row, const std::string& text) {
+  console.locate(row, 4);
+  console.print(text);
+}
+
+}  // namespace
+
+void distanceCalculator(Game& game) {
+  Console& console = game.console;
+  console.color(11, 4);
+  drawBox(console, 1, 1, 24, 40);
+  printAt(console, 6, "    Compute distances and times");
+  printAt(console, 8, "Compute distance from :");
+  const Planet& from = game.state.planets[readPlanet(game)];
+  printAt(console, 10, "Compute distance to :");
+  const Planet& to = game.state.planets[readPlanet(game)];
+
+  // Single precision throughout, as the game computes its distances.
+  const auto dx = static_cast<float>(to.mapX - from.mapX);
+  const auto dy = static_cast<float>(to.mapY - from.mapY);
+  const float d = std::sqrt(dx * dx + dy * dy);
+  const float lightYears = std::floor(d * 500.0f) / 1000.0f;
+  const float arrival = std::floor(d / 2.0f - 0.0001f + static_cast<float>(game.state.turn));
+
+  printAt(console, 13, "The distance is" + freeFormat(lightYears) + " light years.");
+  console.newline();
+  printAt(console, 15, "Ships will arrive after turn" + freeFormat(arrival));
+  console.newline();
+  printAt(console, 18, "(Ships travel at 'light speed')");
+  printAt(console, 19, "(Each dot is .5 light years)");
+  printAt(console, 21, "Push any key to continue");
+  keyWait(game);
+}
+
+}  // namespace starwrest

@@ -1,0 +1,70 @@
+#include "turn/UtilityMenu.h"
+
+#include <array>
+#include <string>
+
+#include "screen/Boxes.h"
+#include "screen/KeyWait.h"
+#include "screen/TitleSequence.h"
+#include "turn/SavedGame.h"
+
+namespace starwrest {
+
+namespace {
+
+constexpr std::array<const char*, 8> kItems = {
+    "1)  Compute distances and times", "2)  Review the instructions",      "3)  How to enter your moves!!!!!!",
+    "4)  Turn messages on/off",        "5)  Save your game",               "6)  Load a new game",
+    "7)  End the game after this turn", "8)  Return to the game",
+};
+
+void drawMenu(Console& console) {
+  console.color(15, 4);
+  drawBox(console, 1, 1, 24, 40);
+  console.locate(6, 4);
+  console.print("Extra Commands  -- Choose One");
+  for (std::size_t i = 0; i < kItems.size(); ++i) {
+    console.locate(9 + static_cast<int>(i), 4);
+    console.print(kItems[i]);
+  }
+}
+
+// The digit of the chosen item; every other key beeps and waits again.
+int chooseItem(Game& game) {
+  for (;;) {
+    const Key key = keyWait(game);
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '8') return key[0] - '0';
+    game.console.beep();
+  }
+}
+
+void toggleTicker(Game& game) {
+  game.state.tickerEnabled = 1 - game.state.tickerEnabled;
+  game.console.color(15, 1);
+  game.console.locate(25, 1);
+  game.console.print(std::string(79, ' '));
+}
+
+}  // namespace
+
+void utilityMenu(Game& game) {
+  for (;;) {
+    drawMenu(game.console);
+    switch (chooseItem(game)) {
+      case 1: distanceCalculator(game); return;
+      case 2: playInstructionPages(game); return;
+      case 3: commandLineHelp(game); return;
+      case 4: toggleTicker(game); return;
+      case 5:
+        if (saveGame(game) == FileOutcome::Refused) continue;
+        return;
+      case 6:
+        if (loadGame(game) == FileOutcome::Refused) continue;
+        return;
+      case 7: game.state.lastTurn = static_cast<float>(game.state.turn); return;
+      default: return;
+    }
+  }
+}
+
+}  // namespace starwrest

@@ -1,0 +1,41 @@
+#include "core/StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessFrontend.h"
+#include "support/ScreenText.h"
+
+namespace starwrest {
+namespace {
+
+TEST(StartUp, ShowsTheMessageAndDerivesTheDelays) {
+  const struct {
+    std::vector<std::int64_t> counts;
+    std::int32_t delayUnit;
+    double pollNanoseconds;
+  } cases[] = {
+      {{790, 850}, 1, 20e6},
+      {{150}, 0, 20e6},
+      {{6'350'000'000LL, 6'400'000'000LL}, 15'875'000, 20e6 / 15'875'000},
+  };
+  for (const auto& c : cases) {
+    HeadlessFrontend frontend;
+    Console console(frontend);
+    Game game(console, RandomSource(1));
+    std::size_t window = 0;
+    const auto windows = [&] {
+      // The message is on the screen, and shown, before the first window counts.
+      EXPECT_EQ(testing::rowText(console.screen(), 10),
+                "         Computing system speed for proper game play.   Please stand by...");
+      EXPECT_GE(frontend.presents, 1);
+      return c.counts.at(window++);
+    };
+    startUp(game, windows);
+    EXPECT_EQ(game.state.delayUnit, c.delayUnit);
+    EXPECT_EQ(game.state.tickerDelay, 3 * std::int64_t{c.delayUnit});
+    EXPECT_DOUBLE_EQ(console.pollLength().count(), c.pollNanoseconds);
+  }
+}
+
+}  // namespace
+}  // namespace starwrest

@@ -1,0 +1,49 @@
+#include "platform/AnsiScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace starwrest {
+namespace {
+
+// The text of row `row` (from 1) of the dump.
+std::string dumpLine(const std::string& dump, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
+  return dump.substr(start, dump.find('\n', start) - start);
+}
+
+TEST(AnsiScreen, TwentyFiveLinesOfColouredUtf8) {
+  TextScreen screen;
+  screen.at(1, 1) = Cell{201, 0x1E};
+  screen.at(1, 2) = Cell{'A', 0x1E};
+  screen.at(1, 3) = Cell{1, 0x1E};
+  const std::string dump = ansiScreenText(screen);
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 25);
+  EXPECT_EQ(dumpLine(dump, 1), "\033[0;93;44m\u2554A\u263A\033[0;37;40m" + std::string(77, ' ') + "\033[0m");
+  EXPECT_EQ(dumpLine(dump, 25), "\033[0;37;40m" + std::string(80, ' ') + "\033[0m");
+}
+
+TEST(AnsiScreen, PcColoursAndTheBlinkBit) {
+  const struct {
+    std::uint8_t attribute;
+    bool blinkEnabled;
+    const char* sequence;
+  } cases[] = {
+      {0x00, true, "\033[0;30;40m"},   {0x01, true, "\033[0;34;40m"},   {0x02, true, "\033[0;32;40m"},
+      {0x03, true, "\033[0;36;40m"},   {0x04, true, "\033[0;31;40m"},   {0x05, true, "\033[0;35;40m"},
+      {0x06, true, "\033[0;33;40m"},   {0x07, true, "\033[0;37;40m"},   {0x08, true, "\033[0;90;40m"},
+      {0x09, true, "\033[0;94;40m"},   {0x0A, true, "\033[0;92;40m"},   {0x0B, true, "\033[0;96;40m"},
+      {0x0C, true, "\033[0;91;40m"},   {0x0D, true, "\033[0;95;40m"},   {0x0E, true, "\033[0;93;40m"},
+      {0x0F, true, "\033[0;97;40m"},   {0x40, true, "\033[0;30;41m"},   {0x60, true, "\033[0;30;43m"},
+      {0x9F, true, "\033[0;5;97;44m"}, {0x9F, false, "\033[0;97;104m"}, {0xCE, false, "\033[0;93;101m"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.cells.fill(Cell{'x', c.attribute});
+    screen.blinkEnabled = c.blinkEnabled;
+    EXPECT_EQ(dumpLine(ansiScreenText(screen), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
+  }
+}
+
+}  // namespace
+}  // namespace starwrest

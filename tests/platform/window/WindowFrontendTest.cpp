@@ -1,0 +1,82 @@
+#include "platform/window/WindowFrontend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Keys.h"
+#include "platform/window/InstalledFont.h"
+
+namespace starwrest {
+namespace {
+
+class WindowFrontendTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  static void pushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+  }
+  static void pushKeyDown(SDL_Keycode keycode, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+  }
+  static void pushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  }
+};
+
+TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font);
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt);
+  pushText("[;");
+  pushKeyDown(SDLK_UP);
+  pushKeyDown(SDLK_RETURN, KMOD_LALT);  // Alt+Enter switches full screen and is no key
+  pushKeyDown(SDLK_a);                  // its text comes separately
+  pushText("a");
+  pushKeyDown(SDLK_RETURN);
+  frontend.sleepFor(Nanoseconds::zero());  // keys typed during a pause wait for the game
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), "[");
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), ";");
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), keys::kUp);
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), "a");
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), "\r");
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt);
+}
+
+TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font);
+  pushQuit();
+  EXPECT_THROW(frontend.readKey(std::chrono::seconds(5)), QuitRequested);
+  pushQuit();
+  EXPECT_THROW(frontend.sleepFor(std::chrono::seconds(5)), QuitRequested);
+}
+
+TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {
+  REQUIRE_PC_FONT(font);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  WindowFrontend frontend(*font);
+  TextScreen screen;
+  screen.at(1, 1) = Cell{'A', 0x8F};
+  frontend.present(screen);
+  frontend.playTone(1000, 2);
+  frontend.beep();
+  EXPECT_EQ(frontend.readKey(std::chrono::milliseconds(20)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace starwrest

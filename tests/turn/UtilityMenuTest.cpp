@@ -1,0 +1,227 @@
+#include "turn/UtilityMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "ScratchDirectory.h"
+#include "SmallGame.h"
+#include "platform/Files.h"
+#include "platform/Keys.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "screen/TitleSequence.h"
+#include "turn/SaveFile.h"
+
+namespace starwrest {
+namespace {
+
+using testing::ScratchDirectory;
+using testing::smallGame;
+
+constexpr std::uint8_t kWhiteOnRed = 0x4F;
+constexpr std::uint8_t kCyanOnRed = 0x4B;
+constexpr std::uint8_t kWhiteOnBlue = 0x1F;
+
+struct Table {
+  Table() {
+    game.state = smallGame();
+    game.state.tickerEnabled = 0;
+  }
+  std::string textAt(int row, int column, std::size_t length) const {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      text.push_back(static_cast<char>(console.screen().at(row, column + static_cast<int>(i)).character));
+    }
+    return text;
+  }
+  // The text inside the box from the column to the last non-blank of the row.
+  std::string rowFrom(int row, int column) const {
+    std::string text = textAt(row, column, static_cast<std::size_t>(40 - column));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+
+  HeadlessFrontend frontend;
+  Console console{frontend};
+  Game game{console, RandomSource(3)};
+};
+
+TEST(UtilityMenu, ShowsItsEightCommands) {
+  Table table;
+  table.frontend.type("8");
+  utilityMenu(table.game);
+  const char* lines[] = {
+      "1)  Compute distances and times", "2)  Review the instructions",      "3)  How to enter your moves!!!!!!",
+      "4)  Turn messages on/off",        "5)  Save your game",               "6)  Load a new game",
+      "7)  End the game after this turn", "8)  Return to the game",
+  };
+  EXPECT_EQ(table.rowFrom(6, 4), "Extra Commands  -- Choose One");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(table.rowFrom(9 + i, 4), lines[i]);
+  EXPECT_EQ(table.console.screen().at(9, 4).attribute, kWhiteOnRed);
+  EXPECT_EQ(table.console.screen().at(1, 1).attribute, kWhiteOnRed);
+  EXPECT_EQ(table.frontend.beeps, 0);
+  EXPECT_TRUE(table.game.state == [] {
+    GameState state = smallGame();
+    state.tickerEnabled = 0;
+    return state;
+  }()) << "returning to the game changes nothing";
+}
+
+TEST(UtilityMenu, KeysOutsideOneToEightBeep) {
+  Table table;
+  table.frontend.type("\x1b" "90a ");
+  table.frontend.pushKey(keys::kUp);
+  table.frontend.type("8");
+  utilityMenu(table.game);
+  EXPECT_EQ(table.frontend.beeps, 6);
+  EXPECT_FALSE(table.frontend.keysLeft());
+}
+
+TEST(UtilityMenu, TurnMessagesToggleAndWipeTheTickerRow) {
+  Table table;
+  table.game.state.tickerEnabled = 1;
+  for (int round = 0; round < 2; ++round) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) table.console.screen().at(25, column) = Cell{'x', 0x2E};
+    table.frontend.type("4");
+    utilityMenu(table.game);
+    EXPECT_EQ(table.game.state.tickerEnabled, round == 0 ? 0 : 1);
+    for (int column = 1; column <= 79; ++column) {
+      EXPECT_EQ(table.console.screen().at(25, column), (Cell{' ', kWhiteOnBlue})) << column;
+    }
+    EXPECT_EQ(table.console.screen().at(25, 80).character, 'x');
+  }
+}
+
+TEST(UtilityMenu, EndTheGameAfterThisTurn) {
+  Table table;
+  table.frontend.type("7");
+  utilityMenu(table.game);
+  EXPECT_EQ(table.game.state.lastTurn, 3);
+  table.frontend.type("7");
+  utilityMenu(table.game);
+  EXPECT_EQ(table.game.state.lastTurn, 3);
+}
+
+TEST(UtilityMenu, ARefusedFileNameShowsTheMenuAgain) {
+  ScratchDirectory scratch;
+  Table table;
+  table.frontend.type("5bad.name\r6\r8");
+  utilityMenu(table.game);
+  EXPECT_EQ(table.frontend.beeps, 2);
+  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_EQ(table.rowFrom(6, 4), "Extra Commands  -- Choose One");
+  EXPECT_EQ(table.rowFrom(14, 4), "6)  Load a new game");
+  EXPECT_TRUE(scratch.entries().empty());
+}
+
+TEST(UtilityMenu, SavesAndLoadsTheGame) {
+  ScratchDirectory scratch;
+  Table saver;
+  saver.frontend.type("5GAME1\r");
+  utilityMenu(saver.game);
+  EXPECT_FALSE(saver.frontend.keysLeft());
+  EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(saver.game.state));
+
+  Table loader;
+  loader.game.state.turn = 17;
+  loader.game.state.planets[1].ships = 99;
+  loader.frontend.type("6GAME1\r");
+  utilityMenu(loader.game);
+  EXPECT_FALSE(loader.frontend.keysLeft());
+  EXPECT_EQ(loader.game.state.turn, 3);
+  EXPECT_EQ(loader.game.state.planets[1].ships, 7);
+}
+
+TEST(UtilityMenu, ReviewTheInstructionsPlaysTheSixPages) {
+  auto pushPageKeys = [](HeadlessFrontend& frontend) {
+    for (int page = 0; page < 6; ++page) frontend.pushKey(" ", std::chrono::milliseconds(10));
+  };
+  Table alone;
+  pushPageKeys(alone.frontend);
+  playInstructionPages(alone.game);
+
+  Table table;
+  table.frontend.type("2");
+  pushPageKeys(table.frontend);
+  utilityMenu(table.game);
+  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_TRUE(table.console.screen().cells == alone.console.screen().cells);
+}
+
+TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {
+  Table table;
+  table.frontend.type("3");
+  table.frontend.pushKey("q", std::chrono::seconds(1));  // typed after the box is shown
+  utilityMenu(table.game);
+  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_EQ(table.rowFrom(6, 4), "The command line (lower-right box)");
+  EXPECT_EQ(table.rowFrom(12, 4), "your OPPONENTS!  So just enter");
+  EXPECT_EQ(table.rowFrom(18, 4), "without entering a FROM planet.");
+  EXPECT_EQ(table.rowFrom(19, 4), "");
+  EXPECT_EQ(table.rowFrom(20, 4), "Hit <RETURN> to continue");
+  EXPECT_EQ(table.console.screen().at(20, 4).attribute, kWhiteOnRed);
+}
+
+// Planets on a row and one diagonal: A(1,1) B(2,1) C(2,2) D(4,1) E(6,1).
+Table calculatorTable() {
+  Table table;
+  GameState& state = table.game.state;
+  state = initialGameState();
+  state.tickerEnabled = 0;
+  state.turn = 7;
+  state.planetCount = 5;
+  const int cells[][2] = {{1, 1}, {2, 1}, {2, 2}, {4, 1}, {6, 1}};
+  for (int i = 1; i <= 5; ++i) {
+    state.planets[i].mapX = cells[i - 1][0];
+    state.planets[i].mapY = cells[i - 1][1];
+  }
+  return table;
+}
+
+TEST(DistanceCalculator, PrintsDistanceAndArrivalTurn) {
+  const struct {
+    const char* keys;
+    const char* distance;
+    const char* arrival;
+  } cases[] = {
+      {"ab", "The distance is .5 light years.", "Ships will arrive after turn 7"},
+      {"ac", "The distance is .707 light years.", "Ships will arrive after turn 7"},
+      {"AD", "The distance is 1.5 light years.", "Ships will arrive after turn 8"},
+      {"ae", "The distance is 2.5 light years.", "Ships will arrive after turn 9"},
+      {"Ea", "The distance is 2.5 light years.", "Ships will arrive after turn 9"},
+      {"ce", "The distance is 2.061 light years.", "Ships will arrive after turn 9"},
+      {"bb", "The distance is 0 light years.", "Ships will arrive after turn 6"},
+  };
+  for (const auto& c : cases) {
+    Table table = calculatorTable();
+    table.frontend.type(std::string(c.keys) + "x");
+    distanceCalculator(table.game);
+    EXPECT_FALSE(table.frontend.keysLeft()) << c.keys;
+    EXPECT_EQ(table.rowFrom(13, 4), c.distance) << c.keys;
+    EXPECT_EQ(table.rowFrom(15, 4), c.arrival) << c.keys;
+  }
+}
+
+TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
+  Table table = calculatorTable();
+  table.frontend.type("f?");
+  table.frontend.pushKey(keys::kLeft);
+  table.frontend.type("a[b ");
+  distanceCalculator(table.game);
+  EXPECT_EQ(table.frontend.beeps, 4);  // planet 6 of 5, no planet, an arrow, planet 37 of 5
+  const struct {
+    int row;
+    const char* text;
+    std::uint8_t attribute;
+  } lines[] = {
+      {6, "    Compute distances and times", kCyanOnRed}, {8, "Compute distance from :", kCyanOnRed},
+      {10, "Compute distance to :", kWhiteOnRed},        {13, "The distance is .5 light years.", kWhiteOnRed},
+      {18, "(Ships travel at 'light speed')", kWhiteOnRed}, {19, "(Each dot is .5 light years)", kWhiteOnRed},
+      {21, "Push any key to continue", kWhiteOnRed},
+  };
+  for (const auto& line : lines) {
+    EXPECT_EQ(table.rowFrom(line.row, 4), line.text) << line.row;
+    EXPECT_EQ(table.console.screen().at(line.row, 4).attribute, line.attribute) << line.row;
+  }
+  EXPECT_EQ(table.console.screen().at(1, 1).attribute, kCyanOnRed);
+}
+
+}  // namespace
+}  // namespace starwrest
