@@ -8,6 +8,7 @@
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
 #include "turn/PlanetTable.h"
+#include "turn/UtilityMenu.h"
 
 namespace starwrest {
 
@@ -133,6 +134,7 @@ LineEnd readOrder(Game& game, int player) {
   for (;;) {
     const Key key = keyWait(game);
     if (isKey(key, keys::kEscape)) {
+      utilityMenu(game);
       showPlanetTable(game);
       return LineEnd::Restart;
     }

@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"NonLabelIgnoredAtFrom", 1, "?\x01!ac5\r\r", 0, 5, 1, EntryOutcome::Done},
         KeyCase{"CapitalAndSmallSame", 1, "Ac5\r\r", 0, 5, 1, EntryOutcome::Done},
         KeyCase{"DigitNamesPlanet27", 1, "1c5\r\r", 0, 5, 27, EntryOutcome::Done},
-        KeyCase{"EscapeDropsOrder", 1, std::string("ac") + kEsc + "\r", 0, 0, 1, EntryOutcome::Done},
+        // ESC, then item 8 of the menu: back to a fresh line at every field
+        KeyCase{"EscapeAtFrom", 1, std::string(kEsc) + "8\r", 0, 0, 1, EntryOutcome::Done},
+        KeyCase{"EscapeAtTo", 1, std::string("a") + kEsc + "8\r", 0, 0, 1, EntryOutcome::Done},
+        KeyCase{"EscapeAtDigits", 1, std::string("ac5") + kEsc + "8\r", 0, 0, 1, EntryOutcome::Done},
+        KeyCase{"EscapeWhenFull", 1, std::string("ac0005") + kEsc + "8\r", 0, 0, 1, EntryOutcome::Done},
+        KeyCase{"OrderAfterMenu", 1, std::string("ac") + kEsc + "8ac5\r\r", 0, 5, 1, EntryOutcome::Done},
         // TO
         KeyCase{"ReturnIgnoredAtTo", 1, "a\rc5\r\r", 0, 5, 1, EntryOutcome::Done},
         KeyCase{"BackspaceAtToRefused", 1, "a\b\r", 1, 0, 1, EntryOutcome::Done},
@@ -206,6 +211,13 @@ TEST_F(CommandBoxTest, LaunchRedrawsFreshLine) {
   enterUntilKeysRunOut("bc4\r");
   EXPECT_EQ(game.state.fleetCount, 1);
   EXPECT_EQ(line(23), "║ From :                         ║");
+}
+
+TEST_F(CommandBoxTest, MenuLeavesPlanetTableAndFreshLine) {
+  enterUntilKeysRunOut("bc\x1b" "8");
+  EXPECT_EQ(rowText(console.screen(), 2, 1, 40), "║P Ship Pr %% Owner  P Ship Pr %% Owner║");
+  EXPECT_EQ(line(23), "║ From :                         ║");
+  EXPECT_EQ(fe.beeps, 0);
 }
 
 TEST_F(CommandBoxTest, FractionalLastTurnShown) {

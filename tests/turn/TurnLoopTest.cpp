@@ -165,6 +165,16 @@ TEST_F(TurnLoopTest, OfferBeepsAtOtherKeysAndPromptsAfterYes) {
   EXPECT_EQ(console.screen().at(12, 5).attribute, 0x1F);  // the colours the ticker left
 }
 
+TEST_F(TurnLoopTest, EndingAfterThisTurnFinishesTheTurnWithoutOffer) {
+  game.state.lastTurn = 3;  // the offer would come after turn 2
+  // Turn 2: player 1 chooses menu item 7, then everybody ends his entry.
+  fe.type("\r\r\r" "\x1b" "7\r\r\r");
+  runTurns(game);
+  EXPECT_FALSE(fe.keysLeft());
+  EXPECT_EQ(game.state.lastTurn, 2);
+  EXPECT_EQ(game.state.turn, 3);
+}
+
 struct OfferCase {
   const char* name;
   std::string afterFirstTurn;  // the answer and the keys of the turns that follow
