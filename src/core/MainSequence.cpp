@@ -3,6 +3,7 @@
 #include "screen/TitleSequence.h"
 #include "setup/GalaxyGeneration.h"
 #include "setup/SetupDialogue.h"
+#include "turn/TurnLoop.h"
 
 namespace starwrest {
 
@@ -15,8 +16,10 @@ void runMainSequence(Game& game) {
   generateGalaxy(game);
   console.color(15, 1, 1);
   console.cls();
-  // The title, turn and final phases join the sequence here; until
-  // they do, the program waits for one key and ends.
+  runTurns(game);
+  endOfGame(game);
+  // The final table joins the sequence here; until it does, the program
+  // waits for one key and ends.
   console.waitKey();
 }
 

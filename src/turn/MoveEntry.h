@@ -6,12 +6,17 @@ namespace starwrest {
 
 enum class EntryOutcome { Done, Back };
 
-// One player's hidden command line.
+// One player's hidden command line. Done when he ends his entry (at once, with
+// nothing drawn, when he is out of the game); Back when he hands the keyboard
+// to the previous player.
 EntryOutcome enterOrders(Game& game, int player);
-// Sends ships from source to destination as a new fleet of the player.
+// Sends ships from source to destination as a new fleet of the player. The
+// fleet table must have room for it.
 void launchFleet(Game& game, int player, int source, int destination, int ships);
-// Puts a fleet into the table, keeping the order by distance left.
+// Puts a fleet into the table and counts it, keeping the order by distance
+// left. The table must have room for it.
 void insertFleet(GameState& state, const Fleet& fleet);
+// The map distance less 0.0001, in single precision.
 float fleetDistance(const GameState& state, int source, int destination);
 
 }  // namespace starwrest

@@ -182,6 +182,16 @@ TEST_F(ConsoleTest, KeyWaitCountsThePollsThatPassed) {
   EXPECT_EQ(found.polls, 3);  // 40 ms more: two whole polls, and the one that found the key
 }
 
+TEST_F(ConsoleTest, ASinglePollLastsOnePollLength) {
+  console.setPollLength(std::chrono::milliseconds(20));
+  frontend.pushKey("k", std::chrono::milliseconds(50));
+  EXPECT_FALSE(console.waitKeyPolls(1).key);
+  EXPECT_FALSE(console.waitKeyPolls(1).key);
+  EXPECT_EQ(frontend.clock, std::chrono::milliseconds(40));
+  EXPECT_EQ(console.waitKeyPolls(1).key, "k");
+  EXPECT_THROW(console.waitKeyPolls(1), KeysExhausted) << "a scripted run ends instead of spinning";
+}
+
 TEST_F(ConsoleTest, PollsShorterThanANanosecondApartKeepTheirLength) {
   console.setPollLength(PollLength(1.25));
   frontend.pushKey("k", std::chrono::microseconds(1));

@@ -1,6 +1,7 @@
 #include "platform/window/KeyMapping.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
@@ -48,10 +49,12 @@ std::optional<Key> keyForKeyDown(SDL_Keycode keycode) {
 std::vector<Key> keysForText(std::string_view utf8) {
   std::vector<Key> result;
   const char* utf32 = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
-  const std::unique_ptr<char, decltype(&SDL_free)> wide(SDL_iconv_string(utf32, "UTF-8", utf8.data(), utf8.size()),
+  // The text goes in with its terminating zero, so that the result ends with a
+  // whole zero character (SDL_iconv_string itself adds only a zero byte).
+  const std::string text(utf8);
+  const std::unique_ptr<char, decltype(&SDL_free)> wide(SDL_iconv_string(utf32, "UTF-8", text.c_str(), text.size() + 1),
                                                         &SDL_free);
   if (!wide) return result;
-  // SDL_iconv_string ends its result with a zero character.
   for (const auto* c = reinterpret_cast<const Uint32*>(wide.get()); *c != 0; ++c) {
     if (const auto code = unicodeToCp437(static_cast<char32_t>(*c)); code && *code >= 32) {
       result.push_back(Key(1, static_cast<char>(*code)));

@@ -1,0 +1,90 @@
+#include "resolution/TurnResolution.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/NumberText.h"
+#include "resolution/Arrival.h"
+#include "resolution/Production.h"
+#include "resolution/RandomEvents.h"
+#include "screen/Boxes.h"
+#include "screen/GalaxyMap.h"
+#include "screen/KeyWait.h"
+
+namespace starwrest {
+
+namespace {
+
+constexpr float kCountdown = 2;
+constexpr int kDefenceBonusBase = 10;
+constexpr int kDefenceBonusRange = 25;
+constexpr int kHighestDefenderKill = 80;
+
+Arrival arrivalOf(Game& game, const Fleet& fleet) {
+  const Planet& target = game.state.planets[static_cast<std::size_t>(fleet.destination)];
+  Arrival arrival;
+  arrival.attackerShips = fleet.ships;
+  arrival.attackerOwner = fleet.owner;
+  arrival.attackerKill = fleet.killPercent;
+  arrival.target = fleet.destination;
+  arrival.defenderShips = target.ships;
+  arrival.defenderOwner = target.owner;
+  // Rolled for every arrival, reinforcements included.
+  const int kill = target.killPercent + randomInt(game.random, kDefenceBonusRange) + kDefenceBonusBase;
+  arrival.defenderKill = std::min(kill, kHighestDefenderKill);
+  return arrival;
+}
+
+void drawReportBoxes(Console& console) {
+  console.color(14, 4);
+  drawBox(console, 1, 1, 24, 20);
+  console.color(14, 2);
+  drawBox(console, 1, 20, 24, 40);
+  console.color(15, 4);
+  drawBox(console, 20, 47, 24, 80);
+}
+
+}  // namespace
+
+void reinforcePlanet(Game& game, const Arrival& arrival) {
+  Console& console = game.console;
+  const GameState& s = game.state;
+  console.color(14, 4);
+  console.locate(21, 57);
+  console.print(s.players[static_cast<std::size_t>(arrival.attackerOwner)].shortName + " Sent");
+  console.locate(22, 48);
+  console.print(freeFormat(static_cast<float>(arrival.attackerShips)) + " Reinforcements to planet " +
+                s.planetLetters[static_cast<std::size_t>(arrival.target - 1)]);
+  console.locate(23, 56);
+  console.print("Push Any Key");
+  highlightPlanet(game, arrival.target);
+  keyWait(game);
+  unhighlightPlanet(game, arrival.target);
+  console.color(15, 4);
+  drawBox(console, 20, 47, 24, 80);
+  game.state.planets[static_cast<std::size_t>(arrival.target)].ships += arrival.attackerShips;
+}
+
+void processArrivals(Game& game) {
+  GameState& s = game.state;
+  for (int row = s.fleetCount; s.fleets[static_cast<std::size_t>(row)].distanceLeft < 0; --row) {
+    const Arrival arrival = arrivalOf(game, s.fleets[static_cast<std::size_t>(row)]);
+    drawReportBoxes(game.console);
+    if (arrival.defenderOwner == arrival.attackerOwner) {
+      reinforcePlanet(game, arrival);
+    } else {
+      fightBattle(game, arrival);
+    }
+    --s.fleetCount;
+  }
+}
+
+void resolveTurn(Game& game) {
+  GameState& s = game.state;
+  for (int row = 1; row <= s.fleetCount; ++row) s.fleets[static_cast<std::size_t>(row)].distanceLeft -= kCountdown;
+  runRandomEvents(game);
+  processArrivals(game);
+  produceShips(game);
+}
+
+}  // namespace starwrest

@@ -1,0 +1,169 @@
+#include "turn/MoveEntry.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/Keys.h"
+#include "platform/NumberText.h"
+#include "screen/Boxes.h"
+#include "screen/KeyWait.h"
+#include "turn/PlanetTable.h"
+#include "turn/UtilityMenu.h"
+
+namespace starwrest {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kYellow = 14;
+constexpr int kRed = 4;
+constexpr std::size_t kMaxDigits = 4;
+
+// How one pass of the command line ends.
+enum class LineEnd { Restart, Done, Back };
+
+// The order typed so far; it never outlives a restart of the line.
+struct Order {
+  enum class Field { From, To, Number };
+  Field field = Field::From;
+  int source = 0;
+  int destination = 0;
+  std::string digits;
+};
+
+void doneChime(Console& console) {
+  for (int hertz = 2000; hertz <= 3000; hertz += 600) console.tone(hertz, 1);
+}
+
+void backChime(Console& console) {
+  for (int hertz = 2000; hertz <= 3000; hertz += 50) console.tone(hertz, 1);
+}
+
+bool isKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
+
+bool isDigit(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+// The planet a key names by its label (small letters as capitals), or 0.
+int planetNamed(const GameState& state, const Key& key) {
+  if (key.size() != 1) return 0;
+  char c = key[0];
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const auto position = state.planetLetters.find(c);
+  return position == std::string::npos ? 0 : static_cast<int>(position) + 1;
+}
+
+void writeLabel(Console& console, int column, const char* label) {
+  console.color(kWhite, kRed);
+  console.locate(23, column);
+  console.print(label);
+}
+
+void drawCommandBox(Game& game, int player) {
+  Console& console = game.console;
+  const GameState& state = game.state;
+  console.color(kWhite, kRed);
+  drawBox(console, 20, 47, 24, 80);
+  console.color(kYellow, kRed);
+  console.locate(21, 49);
+  console.print("Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));
+  console.locate(21, 73);
+  console.print(state.players[static_cast<std::size_t>(player)].shortName);
+  writeLabel(console, 49, "From :");
+}
+
+LineEnd refuse(Game& game) {
+  game.console.beep();
+  return LineEnd::Restart;
+}
+
+LineEnd launch(Game& game, int player, const Order& order) {
+  const int ships = std::stoi(order.digits);
+  const Planet& source = game.state.planets[static_cast<std::size_t>(order.source)];
+  // A full fleet table refuses the order like any other impossible one.
+  if (ships == 0 || ships > source.ships || game.state.fleetCount >= kMaxFleets) return refuse(game);
+  launchFleet(game, player, order.source, order.destination, ships);
+  return LineEnd::Restart;
+}
+
+std::optional<LineEnd> atFrom(Game& game, int player, Order& order, const Key& key) {
+  if (isKey(key, keys::kReturn)) {
+    doneChime(game.console);
+    return LineEnd::Done;
+  }
+  if (isKey(key, keys::kBackspace)) {
+    if (player == 1) return refuse(game);
+    backChime(game.console);
+    return LineEnd::Back;
+  }
+  const int planet = planetNamed(game.state, key);
+  if (planet == 0) return std::nullopt;
+  if (planet > game.state.planetCount || game.state.planets[static_cast<std::size_t>(planet)].owner != player) {
+    return refuse(game);
+  }
+  order.source = planet;
+  order.field = Order::Field::To;
+  writeLabel(game.console, 57, "To :");
+  return std::nullopt;
+}
+
+std::optional<LineEnd> atTo(Game& game, Order& order, const Key& key) {
+  if (isKey(key, keys::kBackspace)) return refuse(game);
+  const int planet = planetNamed(game.state, key);
+  if (planet == 0) return std::nullopt;
+  if (planet > game.state.planetCount) return refuse(game);
+  order.destination = planet;
+  order.field = Order::Field::Number;
+  writeLabel(game.console, 63, "Number :");
+  return std::nullopt;
+}
+
+std::optional<LineEnd> atNumber(Game& game, int player, Order& order, const Key& key) {
+  if (isDigit(key)) {
+    if (order.digits.size() == kMaxDigits) return refuse(game);
+    order.digits += key;
+    return std::nullopt;
+  }
+  if (isKey(key, keys::kReturn)) return order.digits.empty() ? refuse(game) : launch(game, player, order);
+  if (isKey(key, keys::kBackspace)) return refuse(game);
+  return std::nullopt;
+}
+
+// Takes keys until the order is launched or refused, or the entry ends.
+LineEnd readOrder(Game& game, int player) {
+  Order order;
+  for (;;) {
+    const Key key = keyWait(game);
+    if (isKey(key, keys::kEscape)) {
+      utilityMenu(game);
+      showPlanetTable(game);
+      return LineEnd::Restart;
+    }
+    std::optional<LineEnd> end;
+    switch (order.field) {
+      case Order::Field::From: end = atFrom(game, player, order, key); break;
+      case Order::Field::To: end = atTo(game, order, key); break;
+      case Order::Field::Number: end = atNumber(game, player, order, key); break;
+    }
+    if (end) return *end;
+  }
+}
+
+bool isOut(const GameState& state, int player) {
+  return player > state.playerCount || state.stats[static_cast<std::size_t>(player)][kScore] == 0;
+}
+
+}  // namespace
+
+EntryOutcome enterOrders(Game& game, int player) {
+  for (;;) {
+    if (isOut(game.state, player)) return EntryOutcome::Done;
+    drawCommandBox(game, player);
+    switch (readOrder(game, player)) {
+      case LineEnd::Restart: break;
+      case LineEnd::Done: return EntryOutcome::Done;
+      case LineEnd::Back: return EntryOutcome::Back;
+    }
+  }
+}
+
+}  // namespace starwrest

@@ -1,0 +1,88 @@
+#include "turn/TurnLoop.h"
+
+#include <string>
+
+#include "platform/NumberText.h"
+#include "resolution/Standings.h"
+#include "resolution/TurnResolution.h"
+#include "screen/Boxes.h"
+#include "screen/GalaxyMap.h"
+#include "screen/KeyWait.h"
+#include "turn/MoveEntry.h"
+#include "turn/PlanetTable.h"
+
+namespace starwrest {
+
+namespace {
+
+// A currentPlayer that owns nothing: the monochrome map marks no planets.
+constexpr int kNoViewer = 300;
+
+void blankTickerLine(Console& console) {
+  console.color(15, 1);
+  console.locate(25, 1);
+  console.print(std::string(79, ' '));
+}
+
+bool askYesNo(Game& game) {
+  for (;;) {
+    const Key key = keyWait(game);
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n") return false;
+    game.console.beep();
+  }
+}
+
+// Before the last turn the players may add turns (or take some away).
+void offerMoreTurns(Game& game) {
+  Console& console = game.console;
+  console.color(11, 4);
+  drawBox(console, 1, 1, 24, 40);
+  console.locate(7, 5);
+  console.print("This next turn will be your last!");
+  console.locate(10, 3);
+  console.print("Do you want to add more turns? (Y/N)");
+  if (!askYesNo(game)) return;
+  // The prompt keeps the colours the key wait left.
+  console.locate(12, 5);
+  console.print("How many? --> ");
+  const std::string answer = console.inputLine();
+  game.state.lastTurn += static_cast<float>(numberValue(answer));
+}
+
+}  // namespace
+
+void runTurns(Game& game) {
+  GameState& state = game.state;
+  state.turn = 1;
+  while (static_cast<float>(state.turn) <= state.lastTurn) {
+    state.standingsTickerDue = true;
+    computeStandings(state);
+    enterMoves(game);
+    blankTickerLine(game.console);
+    resolveTurn(game);
+    if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
+    ++state.turn;
+  }
+}
+
+void enterMoves(Game& game) {
+  GameState& state = game.state;
+  state.currentPlayer = 1;
+  showPlanetTable(game);
+  const int bound = state.playerCount;
+  while (state.currentPlayer <= bound) {
+    if (state.colourMode == 0) drawMap(game);
+    while (enterOrders(game, state.currentPlayer) == EntryOutcome::Back) {
+      --state.currentPlayer;
+      if (state.colourMode == 0) drawMap(game);
+    }
+    ++state.currentPlayer;
+  }
+  if (state.colourMode == 0) {
+    state.currentPlayer = kNoViewer;
+    drawMap(game);
+  }
+}
+
+}  // namespace starwrest

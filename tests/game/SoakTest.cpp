@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/Game.h"
+#include "platform/headless/HeadlessFrontend.h"
+#include "resolution/Standings.h"
+#include "resolution/TurnResolution.h"
+#include "setup/GalaxyGeneration.h"
+#include "setup/SetupDialogue.h"
+#include "turn/TurnLoop.h"
+
+namespace starwrest {
+namespace {
+
+// Keys a player might plausibly type on the command line: mostly whole orders
+// from one of his planets, mixed with stray labels, digits, RETURN and
+// BACKSPACE. Made up on demand, so a game never runs out of keys.
+class RandomKeyFrontend : public HeadlessFrontend {
+ public:
+  explicit RandomKeyFrontend(std::uint64_t seed) : random_(seed) {}
+  // The game whose player the orders are made for.
+  void watch(const GameState& state) { state_ = &state; }
+
+  std::optional<Key> readKey(Nanoseconds timeout) override {
+    if (!keysLeft()) type(nextKeys());
+    return HeadlessFrontend::readKey(timeout);
+  }
+
+ private:
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  char label(int planet) const { return state_->planetLetters[static_cast<std::size_t>(planet - 1)]; }
+
+  std::string nextKeys() {
+    const int roll = below(20);
+    if (roll < 12) return wholeOrder();
+    if (roll < 15) return "\r";
+    if (roll == 15) return "\b";
+    if (roll < 18) return std::string(1, static_cast<char>('0' + below(10)));
+    return std::string(1, label(1 + below(40)));
+  }
+
+  // From a planet of the player at the keyboard (when he has one), to any
+  // planet, with one to three digits.
+  std::string wholeOrder() {
+    std::string keys;
+    const int player = state_->currentPlayer;
+    for (int tries = 0; tries < 40 && keys.empty(); ++tries) {
+      const int p = 1 + below(state_->planetCount);
+      if (state_->planets[static_cast<std::size_t>(p)].owner == player) keys += label(p);
+    }
+    if (keys.empty()) keys += label(1 + below(state_->planetCount));
+    keys += label(1 + below(state_->planetCount));
+    const int digits = 1 + below(3);
+    for (int i = 0; i < digits; ++i) keys += static_cast<char>('0' + below(10));
+    return keys + "\r";
+  }
+
+  const GameState* state_ = nullptr;
+  std::mt19937_64 random_;
+};
+
+// The tables after a resolution, as the rest of the game relies on them.
+void expectConsistent(const GameState& s, const std::string& where) {
+  SCOPED_TRACE(where);
+  ASSERT_GE(s.fleetCount, 0);
+  ASSERT_LE(s.fleetCount, kMaxFleets);
+  EXPECT_EQ(s.fleets[0].distanceLeft, kFleetSentinelDistance);
+  for (int row = 1; row <= s.fleetCount; ++row) {
+    const Fleet& fleet = s.fleets[static_cast<std::size_t>(row)];
+    if (row > 1) {
+      EXPECT_LE(fleet.distanceLeft, s.fleets[static_cast<std::size_t>(row - 1)].distanceLeft) << row;
+    }
+    EXPECT_GE(fleet.distanceLeft, 0) << "an arrived fleet is still in flight, row " << row;
+    EXPECT_GE(fleet.ships, 1) << row;
+    EXPECT_GE(fleet.owner, 1) << row;
+    EXPECT_LE(fleet.owner, s.playerCount) << row;
+    EXPECT_GE(fleet.destination, 1) << row;
+    EXPECT_LE(fleet.destination, s.planetCount) << row;
+  }
+  int occupied = 0;
+  for (int x = 1; x <= s.mapWidth; ++x) {
+    for (int y = 1; y <= s.mapHeight; ++y) occupied += s.occupancyGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != 0;
+  }
+  EXPECT_EQ(occupied, s.planetCount);
+  for (int p = 1; p <= s.planetCount; ++p) {
+    const Planet& planet = s.planets[static_cast<std::size_t>(p)];
+    EXPECT_GE(planet.ships, 0) << p;
+    EXPECT_EQ(planet.shipsAtTurnStart, planet.ships) << p;
+    EXPECT_GE(planet.owner, 0) << p;
+    EXPECT_LE(planet.owner, s.playerCount) << p;
+    EXPECT_EQ(s.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)], p) << p;
+  }
+}
+
+// The setup answers of one game: players, turns, planets, monitor, names.
+std::string setupAnswers(std::mt19937_64& random) {
+  const int players = std::uniform_int_distribution<int>(2, 7)(random);
+  const int turns = std::uniform_int_distribution<int>(1, 12)(random);
+  const int planets = std::uniform_int_distribution<int>(players, 40)(random);
+  std::string keys = std::to_string(players) + "\r" + std::to_string(turns) + "\r" + std::to_string(planets) + "\r";
+  keys += std::uniform_int_distribution<int>(0, 1)(random) == 0 ? "m\r" : "c\r";
+  for (int p = 1; p <= players; ++p) keys += "P" + std::to_string(p) + "\r";
+  return keys + "y";
+}
+
+// Turns as the turn loop plays them, with the tables checked after every
+// resolution, then the fleets still in flight resolved to the last one.
+// Returns the number of fleets sent.
+int playGame(std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  RandomKeyFrontend fe(seed);
+  Console console(fe);
+  Game game(console, RandomSource(seed));
+  fe.watch(game.state);
+  GameState& s = game.state;
+  fe.type(setupAnswers(random));
+  setupDialogue(game);
+  generateGalaxy(game);
+  int sent = 0;
+  for (s.turn = 1; static_cast<float>(s.turn) <= s.lastTurn; ++s.turn) {
+    s.standingsTickerDue = true;
+    computeStandings(s);
+    const int before = s.fleetCount;
+    enterMoves(game);
+    sent += s.fleetCount - before;
+    resolveTurn(game);
+    expectConsistent(s, "seed " + std::to_string(seed) + ", turn " + std::to_string(s.turn));
+    if (::testing::Test::HasFailure()) return sent;
+  }
+  while (s.fleetCount > 0) {
+    resolveTurn(game);
+    expectConsistent(s, "seed " + std::to_string(seed) + ", after the game");
+    if (::testing::Test::HasFailure()) return sent;
+  }
+  return sent;
+}
+
+TEST(Soak, RandomGamesKeepTheTablesConsistent) {
+  int sent = 0;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    sent += playGame(seed);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(sent, 1000) << "the keys hardly ever made an order";
+}
+
+}  // namespace
+}  // namespace starwrest

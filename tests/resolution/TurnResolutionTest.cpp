@@ -1,0 +1,109 @@
+#include "resolution/TurnResolution.h"
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingFrontend.h"
+
+namespace starwrest {
+namespace {
+
+using testing::RecordingFrontend;
+
+constexpr std::uint64_t kSeed = 99;
+
+// Ann holds A, Bob holds B, C is neutral and empty. Turn 1: no event can strike.
+class TurnResolutionTest : public ::testing::Test {
+ protected:
+  TurnResolutionTest() {
+    GameState& s = game.state;
+    s.playerCount = 2;
+    s.planetCount = 3;
+    s.turn = 1;
+    s.tickerEnabled = 0;
+    s.delayUnit = 1;
+    s.players[1].shortName = "Ann  ";
+    s.players[2].shortName = "Bob  ";
+    s.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
+    s.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
+    s.planets[3] = Planet{0, 0, 30, 0, 4, 3, 3};
+  }
+  void addFleets(const std::vector<Fleet>& fleets) {
+    for (const Fleet& fleet : fleets) game.state.fleets[static_cast<std::size_t>(++game.state.fleetCount)] = fleet;
+  }
+
+  RecordingFrontend fe;
+  Console console{fe};
+  Game game{console, RandomSource(kSeed)};
+};
+
+std::string reinforcement(const std::string& ships, char planet) {
+  return "         Ann   Sent\n" + ships + " Reinforcements to planet " + planet + "\n        Push Any Key\n";
+}
+
+TEST_F(TurnResolutionTest, ArrivalsComeMostNegativeFirstAndEarlierLaunchFirst) {
+  addFleets({{1, 1, 1, 40, 5}, {1, 1, 2, 40, 0}, {1, 1, 3, 40, -0.5f}, {1, 1, 4, 40, -0.5f}, {1, 1, 5, 40, -1.5f}});
+  fe.type("kkk");
+  processArrivals(game);
+  EXPECT_EQ(fe.reports, (std::vector<std::string>{reinforcement(" 5", 'A'), reinforcement(" 4", 'A'),
+                                                   reinforcement(" 3", 'A')}));
+  EXPECT_EQ(game.state.fleetCount, 2);
+  EXPECT_EQ(game.state.planets[1].ships, 22);
+  EXPECT_EQ(game.state.fleets[2].distanceLeft, 0);
+  RandomSource same(kSeed);
+  for (int roll = 0; roll < 3; ++roll) same.next();
+  EXPECT_EQ(game.random.next(), same.next()) << "one defender roll per arrival";
+}
+
+TEST_F(TurnResolutionTest, ScanStopsAtTheSentinelWhenEveryFleetArrives) {
+  addFleets({{1, 1, 2, 40, -0.25f}, {1, 1, 3, 40, -1}});
+  fe.type("kk");
+  processArrivals(game);
+  EXPECT_EQ(game.state.fleetCount, 0);
+  EXPECT_EQ(game.state.fleets[0].distanceLeft, 100);
+  EXPECT_EQ(fe.reports.size(), 2u);
+}
+
+struct ArrivalTurnCase {
+  float distance;
+  int resolutions;
+};
+
+class ArrivalTurnTest : public TurnResolutionTest, public ::testing::WithParamInterface<ArrivalTurnCase> {};
+
+TEST_P(ArrivalTurnTest, FleetArrivesOnceItsDistanceIsBelowZero) {
+  addFleets({{1, 1, 3, 40, GetParam().distance}});
+  fe.type("k");
+  int resolutions = 0;
+  while (game.state.fleetCount > 0 && resolutions < 5) {
+    resolveTurn(game);
+    ++resolutions;
+  }
+  EXPECT_EQ(resolutions, GetParam().resolutions);
+  // Production ran in every resolution, after the reinforcement.
+  EXPECT_EQ(game.state.planets[1].ships, 10 + 3 + 10 * resolutions);
+  EXPECT_EQ(game.state.planets[1].shipsAtTurnStart, game.state.planets[1].ships);
+  EXPECT_EQ(game.state.planets[3].ships, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, ArrivalTurnTest,
+                         ::testing::Values(ArrivalTurnCase{-0.0001f, 1}, ArrivalTurnCase{1.0f - 0.0001f, 1},
+                                           ArrivalTurnCase{2.0f - 0.0001f, 1}, ArrivalTurnCase{2.0f, 2},
+                                           ArrivalTurnCase{3.0f - 0.0001f, 2}, ArrivalTurnCase{4.0f - 0.0001f, 2},
+                                           ArrivalTurnCase{4.0f + 0.0001f, 3}));
+
+TEST_F(TurnResolutionTest, EmptyPlanetIsInvadedAtOnceAndTheNextFleetMeetsTheNewOwner) {
+  addFleets({{3, 1, 4, 40, -0.5f}, {3, 1, 3, 40, -1}});
+  fe.type("kk");
+  processArrivals(game);
+  ASSERT_EQ(fe.reports.size(), 2u);
+  EXPECT_EQ(fe.reports[0], "\n Planet is invaded by Ann\n        Push Any Key\n");
+  EXPECT_EQ(fe.reports[1], reinforcement(" 4", 'C'));
+  EXPECT_TRUE(fe.sleeps.empty()) << "no exchange was fought";
+  EXPECT_EQ(game.state.planets[3].owner, 1);
+  EXPECT_EQ(game.state.planets[3].ships, 7);
+  EXPECT_EQ(game.state.planets[3].killPercent, 30);
+  EXPECT_EQ(game.state.planets[3].production, 4);
+}
+
+}  // namespace
+}  // namespace starwrest

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/GameState.h"
+
+namespace starwrest::testing {
+
+// A galaxy of `planets` planets laid out row by row on the map (planet i at
+// mapX 1 + (i - 1) % 16, mapY 1 + (i - 1) / 16). Player p owns home planet p
+// with 10 ships; the others are neutral with 3 ships. Every player's score is 1.
+inline void setUpGalaxy(GameState& state, int players, int planets) {
+  state.playerCount = players;
+  state.planetCount = planets;
+  state.lastTurn = 20;
+  state.turn = 1;
+  state.tickerEnabled = 0;
+  state.occupancyGrid = {};
+  for (int p = 1; p <= players; ++p) {
+    state.players[static_cast<std::size_t>(p)].shortName = "Plr" + std::to_string(p) + " ";
+    state.players[static_cast<std::size_t>(p)].fullName = "Player" + std::to_string(p);
+    state.stats[static_cast<std::size_t>(p)][kScore] = 1;
+  }
+  for (int i = 1; i <= planets; ++i) {
+    Planet& planet = state.planets[static_cast<std::size_t>(i)];
+    const bool home = i <= players;
+    planet = Planet{.shipsAtTurnStart = home ? 10 : 3,
+                    .owner = home ? i : 0,
+                    .killPercent = home ? 40 : 30,
+                    .ships = home ? 10 : 3,
+                    .production = home ? 10 : 2,
+                    .mapX = 1 + (i - 1) % kMapSize,
+                    .mapY = 1 + (i - 1) / kMapSize};
+    state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = i;
+  }
+}
+
+}  // namespace starwrest::testing
