@@ -128,7 +128,18 @@ void TerminalFrontend::onResize() {
   draw(shown_, true);
 }
 
+// Curses learns of a new window size only while it reads keys; a screen shown
+// between two reads (an animation) checks the size itself.
+void TerminalFrontend::followTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || (size.ws_row == LINES && size.ws_col == COLS)) return;
+  resizeterm(size.ws_row, size.ws_col);
+  clearok(stdscr, TRUE);
+  redrawAll_ = true;
+}
+
 void TerminalFrontend::present(const TextScreen& screen) {
+  followTerminalSize();
   if (!largeEnough()) waitUntilLargeEnough();
   draw(screen, redrawAll_ || screen.blinkEnabled != shown_.blinkEnabled);
   shown_ = screen;

@@ -27,6 +27,7 @@ class TerminalFrontend : public Frontend {
   void finish();
 
  private:
+  void followTerminalSize();
   bool largeEnough() const;
   void waitUntilLargeEnough();
   void showTooSmallMessage();
