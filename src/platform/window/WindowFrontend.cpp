@@ -26,21 +26,7 @@ SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowFrontend::WindowFrontend(const PcFont& font) : display_(font) {
   SDL_StartTextInput();
-  awaitWindowShown();
   display_.show(screen_, true);
-}
-
-// The game may compute for a while before it next waits (the speed
-// measurement does), so the window must be on the screen before it starts.
-void WindowFrontend::awaitWindowShown() {
-  constexpr int kLongestWaitMs = 1000;
-  const Uint32 start = SDL_GetTicks();
-  SDL_Event event;
-  while (SDL_GetTicks() - start < kLongestWaitMs) {
-    if (SDL_WaitEventTimeout(&event, 50) == 0) continue;
-    handle(event);
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return;
-  }
 }
 
 WindowFrontend::~WindowFrontend() { SDL_StopTextInput(); }

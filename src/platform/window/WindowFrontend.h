@@ -39,7 +39,6 @@ class WindowFrontend : public Frontend {
   // The screen is drawn at most this often, however often the game presents it.
   static constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
 
-  void awaitWindowShown();
   // Handles events until the deadline, or until a key is waiting when `untilKey`.
   void pumpUntil(Nanoseconds deadline, bool untilKey);
   void handle(const SDL_Event& event);

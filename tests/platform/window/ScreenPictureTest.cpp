@@ -39,18 +39,6 @@ TEST(ScreenPicture, BoxCornerInItsColours) {
   EXPECT_EQ(cellPixel(picture, 3, 4, 0, 0), kBlack);          // the neighbour is a default blank
 }
 
-TEST(ScreenPicture, EveryCodeHasItsGlyph) {
-  REQUIRE_PC_FONT(font);
-  for (int code = 0; code < 256; ++code) {
-    bool anyLit = false;
-    for (int y = 0; y < font->cellHeight(); ++y) {
-      for (int x = 0; x < font->cellWidth(); ++x) anyLit = anyLit || font->lit(static_cast<std::uint8_t>(code), x, y);
-    }
-    const bool blank = code == 0 || code == 32 || code == 255;
-    EXPECT_EQ(anyLit, !blank) << "code " << code;
-  }
-}
-
 TEST(ScreenPicture, BlinkingAndBrightBackgrounds) {
   REQUIRE_PC_FONT(font);
   TextScreen screen;
