@@ -1,5 +1,6 @@
 #include "core/MainSequence.h"
 
+#include "resolution/FinalResults.h"
 #include "screen/TitleSequence.h"
 #include "setup/GalaxyGeneration.h"
 #include "setup/SetupDialogue.h"
@@ -18,9 +19,7 @@ void runMainSequence(Game& game) {
   console.cls();
   runTurns(game);
   endOfGame(game);
-  // The final table joins the sequence here; until it does, the program
-  // waits for one key and ends.
-  console.waitKey();
+  showFinalResults(game);
 }
 
 }  // namespace starwrest
