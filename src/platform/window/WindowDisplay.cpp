@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/window/PictureFit.h"
+
 namespace starwrest {
 
 namespace {
@@ -52,11 +54,9 @@ void WindowDisplay::refresh() {
 }
 
 void WindowDisplay::copyRows(SDL_Surface* target, int first, int count) {
-  const int scale = std::max(1, std::min(target->w / picture_.width(), target->h / picture_.height()));
-  const int left = (target->w - picture_.width() * scale) / 2;
-  const int top = (target->h - picture_.height() * scale) / 2;
+  const PictureFit fit = fitPicture(target->w, target->h, picture_.width(), picture_.height());
   SDL_Rect from{0, first, picture_.width(), count};
-  SDL_Rect to{left, top + first * scale, picture_.width() * scale, count * scale};
+  SDL_Rect to{fit.left, fit.top + first * fit.scale, picture_.width() * fit.scale, count * fit.scale};
   SDL_BlitScaled(source_, &from, target, &to);
   SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
