@@ -31,9 +31,27 @@ std::optional<char> scanCodeOf(SDL_Keycode keycode) {
   return std::nullopt;
 }
 
+// The keypad's second meaning, with Num Lock off.
+SDL_Keycode keypadMovement(SDL_Keycode keycode) {
+  switch (keycode) {
+    case SDLK_KP_8: return SDLK_UP;
+    case SDLK_KP_2: return SDLK_DOWN;
+    case SDLK_KP_4: return SDLK_LEFT;
+    case SDLK_KP_6: return SDLK_RIGHT;
+    case SDLK_KP_7: return SDLK_HOME;
+    case SDLK_KP_1: return SDLK_END;
+    case SDLK_KP_9: return SDLK_PAGEUP;
+    case SDLK_KP_3: return SDLK_PAGEDOWN;
+    case SDLK_KP_0: return SDLK_INSERT;
+    case SDLK_KP_PERIOD: return SDLK_DELETE;
+    default: return keycode;
+  }
+}
+
 }  // namespace
 
-std::optional<Key> keyForKeyDown(SDL_Keycode keycode) {
+std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers) {
+  if ((modifiers & KMOD_NUM) == 0) keycode = keypadMovement(keycode);
   switch (keycode) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key(1, keys::kReturn);

@@ -98,7 +98,7 @@ void WindowFrontend::handle(const SDL_Event& event) {
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();
-      } else if (auto key = keyForKeyDown(keycode)) {
+      } else if (auto key = keyForKeyDown(keycode, event.key.keysym.mod)) {
         keys_.push_back(std::move(*key));
       }
       break;

@@ -19,10 +19,27 @@ TEST(KeyMapping, KeysThatTypeNoText) {
       {SDLK_DELETE, keys::extended('S')}, {SDLK_F1, keys::extended(';')}, {SDLK_F2, keys::extended('<')},
       {SDLK_F10, keys::extended('D')}, {SDLK_F11, keys::extended('\x85')}, {SDLK_F12, keys::extended('\x86')},
   };
-  for (const auto& c : cases) EXPECT_EQ(keyForKeyDown(c.keycode), c.key) << SDL_GetKeyName(c.keycode);
+  for (const auto& c : cases) {
+    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NONE), c.key) << SDL_GetKeyName(c.keycode);
+    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NUM | KMOD_SHIFT), c.key) << SDL_GetKeyName(c.keycode);
+  }
   // Keys that type text come as text input, not as key presses.
-  for (SDL_Keycode textKey : {SDLK_a, SDLK_1, SDLK_LEFTBRACKET, SDLK_SLASH, SDLK_SPACE, SDLK_LSHIFT}) {
-    EXPECT_EQ(keyForKeyDown(textKey), std::nullopt) << SDL_GetKeyName(textKey);
+  for (SDL_Keycode textKey : {SDLK_a, SDLK_1, SDLK_LEFTBRACKET, SDLK_SLASH, SDLK_SPACE, SDLK_LSHIFT, SDLK_KP_5}) {
+    EXPECT_EQ(keyForKeyDown(textKey, KMOD_NONE), std::nullopt) << SDL_GetKeyName(textKey);
+  }
+}
+
+TEST(KeyMapping, KeypadMovesOnlyWithNumLockOff) {
+  const struct {
+    SDL_Keycode keycode;
+    Key key;
+  } cases[] = {
+      {SDLK_KP_8, keys::kUp},   {SDLK_KP_2, keys::kDown},          {SDLK_KP_4, keys::kLeft},
+      {SDLK_KP_6, keys::kRight}, {SDLK_KP_7, keys::extended('G')}, {SDLK_KP_PERIOD, keys::extended('S')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NONE), c.key) << SDL_GetKeyName(c.keycode);
+    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NUM), std::nullopt) << SDL_GetKeyName(c.keycode);
   }
 }
 
