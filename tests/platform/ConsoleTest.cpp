@@ -122,6 +122,28 @@ TEST_F(ConsoleTest, InputLineEchoesAndEdits) {
   EXPECT_EQ(screen.cursorColumn, 1);
 }
 
+// The cursor shows while the line is typed, and only then.
+TEST(ConsoleCursor, ShowsWhileALineIsTyped) {
+  struct CursorWatch : HeadlessFrontend {
+    void present(const TextScreen& screen) override {
+      HeadlessFrontend::present(screen);
+      shown.push_back(screen.cursorVisible);
+    }
+    std::vector<bool> shown;
+  } frontend;
+  Console console(frontend);
+  frontend.type("ab\r");
+  console.print("x");
+  console.present();
+  console.inputLine();
+  console.present();
+  ASSERT_GE(frontend.shown.size(), 3u);
+  EXPECT_FALSE(frontend.shown.front());
+  EXPECT_TRUE(frontend.shown[1]);
+  EXPECT_FALSE(frontend.shown.back());
+  EXPECT_FALSE(console.screen().cursorVisible);
+}
+
 TEST_F(ConsoleTest, InputLineBackspaceFollowsTheEchoWhenTheScreenScrolled) {
   console.locate(25, 79);
   frontend.type("abc\b\bZ\r");

@@ -22,7 +22,7 @@ struct SdlVideo {
 
 // The game in a window that looks like a PC colour display, with the PC's
 // keyboard codes and its speaker. Waiting blocks on SDL's event queue and wakes
-// only for keys, window events, blink changes and deadlines.
+// only for keys, window events, blink and cursor changes and deadlines.
 class WindowFrontend : public Frontend {
  public:
   explicit WindowFrontend(const PcFont& font);
@@ -53,6 +53,7 @@ class WindowFrontend : public Frontend {
   bool blinking_ = false;
   bool dirty_ = false;
   bool blinkShown_ = true;
+  bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
   std::deque<Key> keys_;
 };
