@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "core/GameState.h"
@@ -33,6 +34,24 @@ inline void setUpGalaxy(GameState& state, int players, int planets) {
                     .mapX = 1 + (i - 1) % kMapSize,
                     .mapY = 1 + (i - 1) / kMapSize};
     state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = i;
+  }
+}
+
+// Players 1.. with these short names (padded as the setup pads them);
+// playerCount follows the list.
+inline void giveShortNames(GameState& state, std::initializer_list<const char*> shortNames) {
+  state.playerCount = 0;
+  for (const char* name : shortNames) state.players[static_cast<std::size_t>(++state.playerCount)].shortName = name;
+}
+
+// Players 1.. with these full names, ranked in player order; playerCount
+// follows the list.
+inline void giveRankedFullNames(GameState& state, std::initializer_list<const char*> fullNames) {
+  state.playerCount = 0;
+  for (const char* name : fullNames) {
+    const auto p = static_cast<std::size_t>(++state.playerCount);
+    state.players[p].fullName = name;
+    state.stats[p][kRankedPlayer] = static_cast<float>(p);
   }
 }
 
