@@ -1,6 +1,7 @@
+#include "core/EndOfGame.h"
+
 #include <gtest/gtest.h>
 
-#include "core/MainSequence.h"
 #include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
 #include "support/SmallGalaxy.h"
