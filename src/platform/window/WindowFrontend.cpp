@@ -53,6 +53,15 @@ std::optional<Key> WindowFrontend::readKey(Nanoseconds timeout) {
 // Keys typed during a sleep wait in the queue, like the PC's keyboard buffer.
 void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration, false); }
 
+void WindowFrontend::holdLastScreen() {
+  if (closed_) return;
+  try {
+    while (!readKey(std::chrono::hours(1))) {
+    }
+  } catch (const QuitRequested&) {
+  }
+}
+
 void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
     SDL_Event event;
@@ -94,7 +103,9 @@ void WindowFrontend::drawIfDue(Nanoseconds time) {
 
 void WindowFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: throw QuitRequested{};
+    case SDL_QUIT:
+      closed_ = true;
+      throw QuitRequested{};
     case SDL_TEXTINPUT:
       for (Key& key : keysForText(event.text.text)) keys_.push_back(std::move(key));
       break;

@@ -35,6 +35,10 @@ class WindowFrontend : public Frontend {
   Nanoseconds now() override;
   void sleepFor(Nanoseconds duration) override;
 
+  // After the game: the last screen stays, as it did when the program returned
+  // to DOS, until the player presses a key or closes the window.
+  void holdLastScreen();
+
  private:
   // The screen is drawn at most this often, however often the game presents it.
   static constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
@@ -56,6 +60,7 @@ class WindowFrontend : public Frontend {
   bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
   std::deque<Key> keys_;
+  bool closed_ = false;
 };
 
 }  // namespace starwrest

@@ -35,6 +35,7 @@ int run(const char* scriptFile, const std::string& directory) {
   try {
     startUp(game, [] { return kWindowCount; });
     runMainSequence(game);
+    frontend.finish();
   } catch (const KeysExhausted&) {
   }
   return 0;
