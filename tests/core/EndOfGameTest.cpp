@@ -18,9 +18,7 @@ class EndOfGameTest : public ::testing::Test, protected testing::TestGame<> {
   EndOfGameTest() : TestGame(3) {
     testing::setUpGalaxy(game.state, 2, 6);
     game.state.turn = 21;  // lastTurn 20 is over
-    game.state.revoltFirstTurn = 1000;
-    game.state.killEventFirstTurn = 1000;
-    game.state.productionEventFirstTurn = 1000;
+    testing::holdBackRandomEvents(game.state);
   }
 };
 

@@ -41,13 +41,7 @@ constexpr std::uint64_t kSeed = 7;
 class BattleTest : public ::testing::Test, protected testing::TestGame<RecordingFrontend> {
  protected:
   BattleTest() : TestGame(kSeed) {
-    GameState& s = game.state;
-    testing::giveShortNames(s, {"Ann  ", "Bob  "});
-    s.planetCount = 2;
-    s.tickerEnabled = 0;
-    s.delayUnit = 1;
-    s.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
-    s.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
+    testing::setUpDuel(game.state);
     arrival = Arrival{10, 1, 40, 2, 10, 2, 40};
   }
 

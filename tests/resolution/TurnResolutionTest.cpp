@@ -18,14 +18,10 @@ class TurnResolutionTest : public ::testing::Test, protected testing::TestGame<R
  protected:
   TurnResolutionTest() : TestGame(kSeed) {
     GameState& s = game.state;
-    testing::giveShortNames(s, {"Ann  ", "Bob  "});
+    testing::setUpDuel(s);
     s.planetCount = 3;
-    s.turn = 1;
-    s.tickerEnabled = 0;
-    s.delayUnit = 1;
-    s.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
-    s.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
     s.planets[3] = Planet{0, 0, 30, 0, 4, 3, 3};
+    s.turn = 1;
   }
   void addFleets(const std::vector<Fleet>& fleets) {
     for (const Fleet& fleet : fleets) game.state.fleets[static_cast<std::size_t>(++game.state.fleetCount)] = fleet;

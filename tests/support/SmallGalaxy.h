@@ -37,6 +37,14 @@ inline void setUpGalaxy(GameState& state, int players, int planets) {
   }
 }
 
+// Random events that cannot strike: a resolution then waits for a key only
+// when a fleet arrives.
+inline void holdBackRandomEvents(GameState& state) {
+  state.revoltFirstTurn = 1000;
+  state.killEventFirstTurn = 1000;
+  state.productionEventFirstTurn = 1000;
+}
+
 // Players 1.. with these short names (padded as the setup pads them);
 // playerCount follows the list.
 inline void giveShortNames(GameState& state, std::initializer_list<const char*> shortNames) {
@@ -53,6 +61,17 @@ inline void giveRankedFullNames(GameState& state, std::initializer_list<const ch
     state.players[p].fullName = name;
     state.stats[p][kRankedPlayer] = static_cast<float>(p);
   }
+}
+
+// Ann's home A at (1, 1) and Bob's home B at (2, 2), 10 ships each at 40 %
+// with production 10; no ticker, pauses on.
+inline void setUpDuel(GameState& state) {
+  giveShortNames(state, {"Ann  ", "Bob  "});
+  state.planetCount = 2;
+  state.tickerEnabled = 0;
+  state.delayUnit = 1;
+  state.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
+  state.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
 }
 
 }  // namespace starwrest::testing

@@ -19,9 +19,7 @@ class TurnLoopTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
   TurnLoopTest() : TestGame(7) {
     testing::setUpGalaxy(game.state, 3, 10);
-    game.state.revoltFirstTurn = 1000;
-    game.state.killEventFirstTurn = 1000;
-    game.state.productionEventFirstTurn = 1000;
+    testing::holdBackRandomEvents(game.state);
   }
   // Player p owns nothing: his score is 0.
   void knockOut(int p) {
