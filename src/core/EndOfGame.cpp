@@ -1,8 +1,8 @@
-#include "core/MainSequence.h"
+#include "core/EndOfGame.h"
 
 #include "resolution/TurnResolution.h"
 #include "screen/Boxes.h"
-#include "screen/KeyWait.h"
+#include "screen/YesNo.h"
 
 namespace starwrest {
 
@@ -16,15 +16,8 @@ void endOfGame(Game& game) {
   console.print("Do you want to resolve all");
   console.locate(8, 3);
   console.print("remaining conflicts? (Y/N)");
-  for (;;) {
-    const Key key = keyWait(game);
-    if (key == "Y" || key == "y") {
-      while (game.state.fleetCount > 0) resolveTurn(game);
-      return;
-    }
-    if (key == "N" || key == "n") return;
-    console.beep();
-  }
+  if (!keyWaitYesOrNo(game)) return;
+  while (game.state.fleetCount > 0) resolveTurn(game);
 }
 
 }  // namespace starwrest

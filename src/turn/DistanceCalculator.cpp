@@ -1,5 +1,7 @@
 #include <cmath>
+#include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
@@ -12,13 +14,9 @@ namespace {
 // A planet of the game named by its label key; the key is not shown.
 int readPlanet(Game& game) {
   for (;;) {
-    Key key = keyWait(game);
+    const int planet = planetNamed(game.state, keyWait(game));
     game.console.color(15, 4);
-    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-    const auto position = key.size() == 1 ? game.state.planetLetters.find(key[0]) : std::string::npos;
-    if (position != std::string::npos && static_cast<int>(position) < game.state.planetCount) {
-      return static_cast<int>(position) + 1;
-    }
+    if (planet != 0 && planet <= game.state.planetCount) return planet;
     game.console.beep();
   }
 }

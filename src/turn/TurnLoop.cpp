@@ -8,30 +8,13 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/YesNo.h"
 #include "turn/MoveEntry.h"
 #include "turn/PlanetTable.h"
 
 namespace starwrest {
 
 namespace {
-
-// A currentPlayer that owns nothing: the monochrome map marks no planets.
-constexpr int kNoViewer = 300;
-
-void blankTickerLine(Console& console) {
-  console.color(15, 1);
-  console.locate(25, 1);
-  console.print(std::string(79, ' '));
-}
-
-bool askYesNo(Game& game) {
-  for (;;) {
-    const Key key = keyWait(game);
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-    game.console.beep();
-  }
-}
 
 // Before the last turn the players may add turns (or take some away).
 void offerMoreTurns(Game& game) {
@@ -42,7 +25,7 @@ void offerMoreTurns(Game& game) {
   console.print("This next turn will be your last!");
   console.locate(10, 3);
   console.print("Do you want to add more turns? (Y/N)");
-  if (!askYesNo(game)) return;
+  if (!keyWaitYesOrNo(game)) return;
   // The prompt keeps the colours the key wait left.
   console.locate(12, 5);
   console.print("How many? --> ");
@@ -59,7 +42,7 @@ void runTurns(Game& game) {
     state.standingsTickerDue = true;
     computeStandings(state);
     enterMoves(game);
-    blankTickerLine(game.console);
+    clearTickerLine(game.console);
     resolveTurn(game);
     if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
     ++state.turn;

@@ -1,7 +1,6 @@
 #include "turn/UtilityMenu.h"
 
 #include <array>
-#include <string>
 
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
@@ -49,9 +48,7 @@ void reviewInstructions(Game& game) {
 
 void toggleTicker(Game& game) {
   game.state.tickerEnabled = 1 - game.state.tickerEnabled;
-  game.console.color(15, 1);
-  game.console.locate(25, 1);
-  game.console.print(std::string(79, ' '));
+  clearTickerLine(game.console);
 }
 
 }  // namespace
