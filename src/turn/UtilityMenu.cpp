@@ -1,7 +1,6 @@
 #include "turn/UtilityMenu.h"
 
 #include <array>
-#include <string>
 
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
@@ -40,9 +39,7 @@ int chooseItem(Game& game) {
 
 void toggleTicker(Game& game) {
   game.state.tickerEnabled = 1 - game.state.tickerEnabled;
-  game.console.color(15, 1);
-  game.console.locate(25, 1);
-  game.console.print(std::string(79, ' '));
+  clearTickerLine(game.console);
 }
 
 }  // namespace

@@ -64,6 +64,15 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   EXPECT_THROW(frontend.readKey(std::chrono::seconds(5)), QuitRequested);
   pushQuit();
   EXPECT_THROW(frontend.sleepFor(std::chrono::seconds(5)), QuitRequested);
+  frontend.holdLastScreen();  // a closed window holds nothing: this returns at once
+}
+
+TEST_F(WindowFrontendTest, LastScreenStaysUntilAKey) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font);
+  pushText("q");
+  frontend.holdLastScreen();
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt) << "the key that ended the hold is used up";
 }
 
 TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {
