@@ -8,6 +8,7 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 
 namespace starwrest {
 
@@ -35,11 +36,6 @@ const std::string& nameOf(const Game& game, int player) {
 }
 
 std::string shipsField(int ships) { return formatField(ships, "####"); }
-
-void printAt(Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.print(text);
-}
 
 void drawPanel(Console& console, const Panel& panel, const std::string& title, int kill, int ships) {
   console.color(panel.foreground, panel.background);

@@ -10,6 +10,7 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "turn/PlanetTable.h"
 
 namespace starwrest {
@@ -56,10 +57,7 @@ void showSituation(Game& game) {
   game.state.currentPlayer = kNoViewer;
   showPlanetTable(game);
   drawMessageBox(console);
-  console.locate(21, 49);
-  console.print("This is the situation at");
-  console.locate(22, 49);
-  console.print("games's end.  Push any key");
+  printLines(console, {{21, 49, "This is the situation at"}, {22, 49, "games's end.  Push any key"}});
   keyWait(game);
 }
 

@@ -55,15 +55,6 @@ struct ChangeTexts {
   Line second;
 };
 
-// Announces a new kill percentage or production and stores it in `value`.
-void announceChange(Game& game, int planet, int& value, int newValue, const ChangeTexts& rise,
-                    const ChangeTexts& fall) {
-  const ChangeTexts& texts = value < newValue ? rise : fall;
-  announce(game, planet, {texts.first.row, texts.first.column, texts.first.text + planetLabel(game.state, planet)},
-           {texts.second.row, texts.second.column, texts.second.text + printedNumber(static_cast<float>(newValue))},
-           [&] { value = newValue; });
-}
-
 int newKillPercent(Game& game, int current) {
   int v = 0;
   do {
@@ -83,6 +74,19 @@ int newProduction(Game& game, int current) {
     v = current > 3 ? randomInt(game.random, 7) + 4 : kBoomProduction;
   } while (v == current);
   return v;
+}
+
+// A new value of a planet's kill percentage or production, announced as a
+// rise or a fall and stored in the planet.
+void valueEvent(Game& game, int Planet::*field, int (*newValue)(Game&, int), const ChangeTexts& rise,
+                const ChangeTexts& fall) {
+  const int planet = eventPlanet(game);
+  int& value = planetOf(game, planet).*field;
+  const int v = newValue(game, value);
+  const ChangeTexts& texts = value < v ? rise : fall;
+  announce(game, planet, {texts.first.row, texts.first.column, texts.first.text + planetLabel(game.state, planet)},
+           {texts.second.row, texts.second.column, texts.second.text + printedNumber(static_cast<float>(v))},
+           [&] { value = v; });
 }
 
 }  // namespace
@@ -108,19 +112,15 @@ void revoltEvent(Game& game) {
 }
 
 void killPercentEvent(Game& game) {
-  const int planet = eventPlanet(game);
-  int& killPercent = planetOf(game, planet).killPercent;
-  const int v = newKillPercent(game, killPercent);
-  announceChange(game, planet, killPercent, v, {{22, 53, "New ships on planet "}, {23, 48, "Kill percentage increases to"}},
-                 {{22, 49, "Bad ammo delivered to planet "}, {23, 48, "kill percentage decreases to"}});
+  valueEvent(game, &Planet::killPercent, newKillPercent,
+             {{22, 53, "New ships on planet "}, {23, 48, "Kill percentage increases to"}},
+             {{22, 49, "Bad ammo delivered to planet "}, {23, 48, "kill percentage decreases to"}});
 }
 
 void productionEvent(Game& game) {
-  const int planet = eventPlanet(game);
-  int& production = planetOf(game, planet).production;
-  const int v = newProduction(game, production);
-  announceChange(game, planet, production, v, {{22, 51, "Strong economy on planet "}, {23, 51, "Production increases to"}},
-                 {{22, 52, "Morale falls on planet "}, {23, 51, "Production decreases to"}});
+  valueEvent(game, &Planet::production, newProduction,
+             {{22, 51, "Strong economy on planet "}, {23, 51, "Production increases to"}},
+             {{22, 52, "Morale falls on planet "}, {23, 51, "Production decreases to"}});
 }
 
 void runRandomEvents(Game& game) {

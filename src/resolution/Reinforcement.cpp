@@ -4,6 +4,7 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 
 namespace starwrest {
 
@@ -11,13 +12,11 @@ void reinforcePlanet(Game& game, const Arrival& arrival) {
   Console& console = game.console;
   const GameState& s = game.state;
   console.color(14, 4);
-  console.locate(21, 57);
-  console.print(s.players[static_cast<std::size_t>(arrival.attackerOwner)].shortName + " Sent");
-  console.locate(22, 48);
-  console.print(freeFormat(static_cast<float>(arrival.attackerShips)) + " Reinforcements to planet " +
-                planetLetter(s, arrival.target));
-  console.locate(23, 56);
-  console.print("Push Any Key");
+  printAt(console, 21, 57, s.players[static_cast<std::size_t>(arrival.attackerOwner)].shortName + " Sent");
+  printAt(console, 22, 48,
+          freeFormat(static_cast<float>(arrival.attackerShips)) + " Reinforcements to planet " +
+              planetLetter(s, arrival.target));
+  printAt(console, 23, 56, "Push Any Key");
   highlightPlanet(game, arrival.target);
   keyWait(game);
   unhighlightPlanet(game, arrival.target);

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "turn/UtilityMenu.h"
 
 namespace starwrest {
@@ -21,21 +22,16 @@ int readPlanet(Game& game) {
   }
 }
 
-void printAt(Console& console, int row, const std::string& text) {
-  console.locate(row, 4);
-  console.print(text);
-}
-
 }  // namespace
 
 void distanceCalculator(Game& game) {
   Console& console = game.console;
   console.color(11, 4);
   drawBox(console, 1, 1, 24, 40);
-  printAt(console, 6, "    Compute distances and times");
-  printAt(console, 8, "Compute distance from :");
+  printAt(console, 6, 4, "    Compute distances and times");
+  printAt(console, 8, 4, "Compute distance from :");
   const Planet& from = game.state.planets[readPlanet(game)];
-  printAt(console, 10, "Compute distance to :");
+  printAt(console, 10, 4, "Compute distance to :");
   const Planet& to = game.state.planets[readPlanet(game)];
 
   // Single precision throughout, as the game computes its distances.
@@ -45,13 +41,13 @@ void distanceCalculator(Game& game) {
   const float lightYears = std::floor(d * 500.0f) / 1000.0f;
   const float arrival = std::floor(d / 2.0f - 0.0001f + static_cast<float>(game.state.turn));
 
-  printAt(console, 13, "The distance is" + freeFormat(lightYears) + " light years.");
+  printAt(console, 13, 4, "The distance is" + freeFormat(lightYears) + " light years.");
   console.newline();
-  printAt(console, 15, "Ships will arrive after turn" + freeFormat(arrival));
+  printAt(console, 15, 4, "Ships will arrive after turn" + freeFormat(arrival));
   console.newline();
-  printAt(console, 18, "(Ships travel at 'light speed')");
-  printAt(console, 19, "(Each dot is .5 light years)");
-  printAt(console, 21, "Push any key to continue");
+  printAt(console, 18, 4, "(Ships travel at 'light speed')");
+  printAt(console, 19, 4, "(Each dot is .5 light years)");
+  printAt(console, 21, 4, "Push any key to continue");
   keyWait(game);
 }
 

@@ -8,6 +8,7 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "screen/YesNo.h"
 #include "turn/MoveEntry.h"
 #include "turn/PlanetTable.h"
@@ -21,14 +22,10 @@ void offerMoreTurns(Game& game) {
   Console& console = game.console;
   console.color(11, 4);
   drawBox(console, 1, 1, 24, 40);
-  console.locate(7, 5);
-  console.print("This next turn will be your last!");
-  console.locate(10, 3);
-  console.print("Do you want to add more turns? (Y/N)");
+  printLines(console, {{7, 5, "This next turn will be your last!"}, {10, 3, "Do you want to add more turns? (Y/N)"}});
   if (!keyWaitYesOrNo(game)) return;
   // The prompt keeps the colours the key wait left.
-  console.locate(12, 5);
-  console.print("How many? --> ");
+  printAt(console, 12, 5, "How many? --> ");
   const std::string answer = console.inputLine();
   game.state.lastTurn += static_cast<float>(numberValue(answer));
 }
