@@ -1,8 +1,9 @@
-#include "core/MainSequence.h"
+#include "core/EndOfGame.h"
 
 #include "resolution/TurnResolution.h"
 #include "screen/Boxes.h"
-#include "screen/KeyWait.h"
+#include "screen/TextAt.h"
+#include "screen/YesNo.h"
 
 namespace starwrest {
 
@@ -10,21 +11,11 @@ void endOfGame(Game& game) {
   Console& console = game.console;
   console.color(15, 4);
   drawBox(console, 1, 1, 24, 40);
-  console.locate(5, 13);
-  console.print("The game is now over.");
-  console.locate(7, 3);
-  console.print("Do you want to resolve all");
-  console.locate(8, 3);
-  console.print("remaining conflicts? (Y/N)");
-  for (;;) {
-    const Key key = keyWait(game);
-    if (key == "Y" || key == "y") {
-      while (game.state.fleetCount > 0) resolveTurn(game);
-      return;
-    }
-    if (key == "N" || key == "n") return;
-    console.beep();
-  }
+  printLines(console, {{5, 13, "The game is now over."},
+                       {7, 3, "Do you want to resolve all"},
+                       {8, 3, "remaining conflicts? (Y/N)"}});
+  if (!keyWaitYesOrNo(game)) return;
+  while (game.state.fleetCount > 0) resolveTurn(game);
 }
 
 }  // namespace starwrest

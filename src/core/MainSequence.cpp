@@ -1,5 +1,6 @@
 #include "core/MainSequence.h"
 
+#include "core/EndOfGame.h"
 #include "resolution/FinalResults.h"
 #include "screen/TitleSequence.h"
 #include "setup/GalaxyGeneration.h"

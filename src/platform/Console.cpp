@@ -92,6 +92,7 @@ std::string Console::inputLine() {
   };
   std::string line;
   std::vector<Echo> echoed;  // where each typed character went
+  screen_.cursorVisible = true;
   for (;;) {
     const Key key = waitKey();
     if (keys::isExtended(key) || key.size() != 1) continue;
@@ -114,6 +115,7 @@ std::string Console::inputLine() {
     putCharacter(c);
     line.push_back(static_cast<char>(c));
   }
+  screen_.cursorVisible = false;
   newline();
   return line;
 }

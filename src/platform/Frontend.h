@@ -34,10 +34,6 @@ class Frontend {
   virtual void sleepFor(Nanoseconds duration) = 0;
 };
 
-}  // namespace starwrest
-
-namespace starwrest {
-
 // Thrown by a front end when the player closes the program (the window closed,
 // the terminal hung up): the game unwinds and the program ends cleanly.
 struct QuitRequested {};

@@ -26,6 +26,7 @@ struct TextScreen {
   int background = 0;     // 0..7 on screen (higher values keep their bits in the attribute)
   int border = 0;
   bool blinkEnabled = true;  // bit 7 blinks; off = bright backgrounds
+  bool cursorVisible = false;  // the blinking cursor shows while a line is typed
 
   Cell& at(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))]; }
   const Cell& at(int row, int column) const {

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "core/Delays.h"
+#include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
 #include "resolution/Arrival.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 
 namespace starwrest {
 
@@ -34,11 +36,6 @@ const std::string& nameOf(const Game& game, int player) {
 }
 
 std::string shipsField(int ships) { return formatField(ships, "####"); }
-
-void printAt(Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.print(text);
-}
 
 void drawPanel(Console& console, const Panel& panel, const std::string& title, int kill, int ships) {
   console.color(panel.foreground, panel.background);
@@ -75,8 +72,7 @@ void exchangeFire(Game& game, Arrival& a) {
 void reportOutcome(Game& game, const Arrival& a) {
   Console& console = game.console;
   Planet& target = game.state.planets[static_cast<std::size_t>(a.target)];
-  console.color(15, 4);
-  drawBox(console, 20, 47, 24, 80);
+  drawMessageBox(console);
   console.color(14, 4);
   if (a.defenderShips == 0) {
     target.owner = a.attackerOwner;
@@ -101,9 +97,8 @@ float attackerShare(const Arrival& a) {
 
 void fightBattle(Game& game, Arrival arrival) {
   Console& console = game.console;
-  const char letter = game.state.planetLetters[static_cast<std::size_t>(arrival.target - 1)];
   console.color(14, 4);
-  printAt(console, 22, 49, nameOf(game, arrival.attackerOwner) + " attacking planet " + letter);
+  printAt(console, 22, 49, nameOf(game, arrival.attackerOwner) + " attacking planet " + planetLetter(game.state, arrival.target));
   highlightPlanet(game, arrival.target);
   drawPanel(console, kAttackerPanel, "Attacker: " + nameOf(game, arrival.attackerOwner), arrival.attackerKill,
             arrival.attackerShips);

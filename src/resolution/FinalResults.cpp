@@ -8,14 +8,15 @@
 #include "platform/NumberText.h"
 #include "resolution/Standings.h"
 #include "screen/Boxes.h"
+#include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "turn/PlanetTable.h"
 
 namespace starwrest {
 
 namespace {
 
-constexpr int kNoPlayer = 300;
 // Each flash stays on the screen this long, so that it is seen on a fast machine.
 constexpr auto kFlashLength = std::chrono::milliseconds(30);
 // Stands in for no planets, so that the averages come out as 0.
@@ -53,14 +54,10 @@ class ColourFlash {
 
 void showSituation(Game& game) {
   Console& console = game.console;
-  game.state.currentPlayer = kNoPlayer;
+  game.state.currentPlayer = kNoViewer;
   showPlanetTable(game);
-  console.color(15, 4);
-  drawBox(console, 20, 47, 24, 80);
-  console.locate(21, 49);
-  console.print("This is the situation at");
-  console.locate(22, 49);
-  console.print("games's end.  Push any key");
+  drawMessageBox(console);
+  printLines(console, {{21, 49, "This is the situation at"}, {22, 49, "games's end.  Push any key"}});
   keyWait(game);
 }
 

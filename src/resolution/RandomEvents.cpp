@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
@@ -17,10 +18,6 @@ constexpr int kLowKill = 1;
 constexpr int kBoomProduction = 20;
 
 Planet& planetOf(Game& game, int planet) { return game.state.planets[static_cast<std::size_t>(planet)]; }
-
-std::string letterOf(const Game& game, int planet) {
-  return std::string(1, game.state.planetLetters[static_cast<std::size_t>(planet - 1)]);
-}
 
 // The roll is taken on every resolution; the event needs a 1 and its first turn.
 bool eventStrikes(Game& game, int odds, int firstTurn) {
@@ -38,8 +35,7 @@ struct Line {
 // The new value is stored before the key wait, so the un-highlight shows it.
 void announce(Game& game, int planet, const Line& first, const Line& second, const std::function<void()>& store) {
   Console& console = game.console;
-  console.color(15, 4);
-  drawBox(console, 20, 47, 24, 80);
+  drawMessageBox(console);
   highlightPlanet(game, planet);
   console.color(31, 4);
   for (const Line& line : {first, second}) {
@@ -51,6 +47,13 @@ void announce(Game& game, int planet, const Line& first, const Line& second, con
   keyWait(game);
   unhighlightPlanet(game, planet);
 }
+
+// The texts of a rise and of a fall: the first line is followed by the
+// planet's label, the second by the new value.
+struct ChangeTexts {
+  Line first;
+  Line second;
+};
 
 int newKillPercent(Game& game, int current) {
   int v = 0;
@@ -73,6 +76,19 @@ int newProduction(Game& game, int current) {
   return v;
 }
 
+// A new value of a planet's kill percentage or production, announced as a
+// rise or a fall and stored in the planet.
+void valueEvent(Game& game, int Planet::*field, int (*newValue)(Game&, int), const ChangeTexts& rise,
+                const ChangeTexts& fall) {
+  const int planet = eventPlanet(game);
+  int& value = planetOf(game, planet).*field;
+  const int v = newValue(game, value);
+  const ChangeTexts& texts = value < v ? rise : fall;
+  announce(game, planet, {texts.first.row, texts.first.column, texts.first.text + planetLabel(game.state, planet)},
+           {texts.second.row, texts.second.column, texts.second.text + printedNumber(static_cast<float>(v))},
+           [&] { value = v; });
+}
+
 }  // namespace
 
 int eventPlanet(Game& game) {
@@ -90,37 +106,21 @@ void revoltEvent(Game& game) {
   do {
     newOwner = randomInt(game.random, game.state.playerCount);
   } while (newOwner == row.owner);
-  announce(game, planet, {22, 49, "The people of planet " + letterOf(game, planet) + " revolt!"},
+  announce(game, planet, {22, 49, "The people of planet " + planetLabel(game.state, planet) + " revolt!"},
            {23, 51, "The people alli with " + game.state.players[static_cast<std::size_t>(newOwner)].shortName},
            [&] { row.owner = newOwner; });
 }
 
 void killPercentEvent(Game& game) {
-  const int planet = eventPlanet(game);
-  Planet& row = planetOf(game, planet);
-  const int v = newKillPercent(game, row.killPercent);
-  const std::string value = printedNumber(static_cast<float>(v));
-  if (row.killPercent < v) {
-    announce(game, planet, {22, 53, "New ships on planet " + letterOf(game, planet)},
-             {23, 48, "Kill percentage increases to" + value}, [&] { row.killPercent = v; });
-  } else {
-    announce(game, planet, {22, 49, "Bad ammo delivered to planet " + letterOf(game, planet)},
-             {23, 48, "kill percentage decreases to" + value}, [&] { row.killPercent = v; });
-  }
+  valueEvent(game, &Planet::killPercent, newKillPercent,
+             {{22, 53, "New ships on planet "}, {23, 48, "Kill percentage increases to"}},
+             {{22, 49, "Bad ammo delivered to planet "}, {23, 48, "kill percentage decreases to"}});
 }
 
 void productionEvent(Game& game) {
-  const int planet = eventPlanet(game);
-  Planet& row = planetOf(game, planet);
-  const int v = newProduction(game, row.production);
-  const std::string value = printedNumber(static_cast<float>(v));
-  if (row.production < v) {
-    announce(game, planet, {22, 51, "Strong economy on planet " + letterOf(game, planet)},
-             {23, 51, "Production increases to" + value}, [&] { row.production = v; });
-  } else {
-    announce(game, planet, {22, 52, "Morale falls on planet " + letterOf(game, planet)},
-             {23, 51, "Production decreases to" + value}, [&] { row.production = v; });
-  }
+  valueEvent(game, &Planet::production, newProduction,
+             {{22, 51, "Strong economy on planet "}, {23, 51, "Production increases to"}},
+             {{22, 52, "Morale falls on planet "}, {23, 51, "Production decreases to"}});
 }
 
 void runRandomEvents(Game& game) {

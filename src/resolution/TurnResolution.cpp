@@ -1,15 +1,11 @@
 #include "resolution/TurnResolution.h"
 
 #include <algorithm>
-#include <string>
 
-#include "platform/NumberText.h"
 #include "resolution/Arrival.h"
 #include "resolution/Production.h"
 #include "resolution/RandomEvents.h"
 #include "screen/Boxes.h"
-#include "screen/GalaxyMap.h"
-#include "screen/KeyWait.h"
 
 namespace starwrest {
 
@@ -40,30 +36,10 @@ void drawReportBoxes(Console& console) {
   drawBox(console, 1, 1, 24, 20);
   console.color(14, 2);
   drawBox(console, 1, 20, 24, 40);
-  console.color(15, 4);
-  drawBox(console, 20, 47, 24, 80);
+  drawMessageBox(console);
 }
 
 }  // namespace
-
-void reinforcePlanet(Game& game, const Arrival& arrival) {
-  Console& console = game.console;
-  const GameState& s = game.state;
-  console.color(14, 4);
-  console.locate(21, 57);
-  console.print(s.players[static_cast<std::size_t>(arrival.attackerOwner)].shortName + " Sent");
-  console.locate(22, 48);
-  console.print(freeFormat(static_cast<float>(arrival.attackerShips)) + " Reinforcements to planet " +
-                s.planetLetters[static_cast<std::size_t>(arrival.target - 1)]);
-  console.locate(23, 56);
-  console.print("Push Any Key");
-  highlightPlanet(game, arrival.target);
-  keyWait(game);
-  unhighlightPlanet(game, arrival.target);
-  console.color(15, 4);
-  drawBox(console, 20, 47, 24, 80);
-  game.state.planets[static_cast<std::size_t>(arrival.target)].ships += arrival.attackerShips;
-}
 
 void processArrivals(Game& game) {
   GameState& s = game.state;

@@ -29,6 +29,11 @@ void drawBox(Console& console, int top, int left, int bottom, int right) {
   }
 }
 
+void drawMessageBox(Console& console) {
+  console.color(15, 4);
+  drawBox(console, 20, 47, 24, 80);
+}
+
 void drawFrame(Console& console, int top, int left, int bottom, int right) {
   drawEdges(console, top, left, bottom, right);
   const std::string side(1, cp437::kDoubleVertical);

@@ -8,5 +8,8 @@ namespace starwrest {
 void drawBox(Console& console, int top, int left, int bottom, int right);
 // The same outline with the inside left as it is.
 void drawFrame(Console& console, int top, int left, int bottom, int right);
+// The message box below the map (rows 20..24, columns 47..80), cleared, white
+// on red; the colours stay set for the text that goes into it.
+void drawMessageBox(Console& console);
 
 }  // namespace starwrest

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/Cp437.h"
 #include "screen/Boxes.h"
 #include "screen/DirectVideo.h"
@@ -10,7 +11,6 @@ namespace starwrest {
 
 namespace {
 
-constexpr int kPreview = 200;
 constexpr int kMonochromeMarked = 13;
 constexpr int kMonochromePlain = 7;
 constexpr int kNeutralColour = 6;
@@ -22,8 +22,6 @@ const Planet& planetOf(const Game& game, int planet) { return game.state.planets
 int planetRow(const Planet& planet) { return planet.mapX + 1; }
 int planetColumn(const Planet& planet) { return 80 - 2 * planet.mapY; }
 
-char planetLetter(const Game& game, int planet) { return game.state.planetLetters[static_cast<std::size_t>(planet - 1)]; }
-
 int ownerColour(const Game& game, int owner) { return game.state.players[static_cast<std::size_t>(owner)].playerColour; }
 
 // The planet's colour on the map for the player at the keyboard.
@@ -31,10 +29,10 @@ int mapColour(const Game& game, int owner) {
   const GameState& s = game.state;
   if (s.colourMode == 1) {
     if (owner == 0) return kNeutralColour;
-    return s.currentPlayer == kPreview ? 15 : ownerColour(game, owner);
+    return s.currentPlayer == kPreviewViewer ? 15 : ownerColour(game, owner);
   }
   if (owner == s.currentPlayer) return kMonochromeMarked;
-  return s.currentPlayer == kPreview && owner != 0 ? kMonochromeMarked : kMonochromePlain;
+  return s.currentPlayer == kPreviewViewer && owner != 0 ? kMonochromeMarked : kMonochromePlain;
 }
 
 }  // namespace
@@ -54,8 +52,8 @@ void drawMap(Game& game) {
     const Planet& planet = planetOf(game, p);
     console.locate(planetRow(planet), planetColumn(planet));
     console.color(mapColour(game, planet.owner), 0);
-    const bool star = s.currentPlayer == kPreview && planet.owner != 0;
-    console.print(std::string(1, star ? '*' : planetLetter(game, p)));
+    const bool star = s.currentPlayer == kPreviewViewer && planet.owner != 0;
+    console.print(std::string(1, star ? '*' : planetLetter(game.state, p)));
   }
 }
 
@@ -67,7 +65,7 @@ void highlightPlanet(Game& game, int planet) {
   console.color(kBlinkingWhite, 0);
   console.print(std::string(1, cp437::kLeftHalfBlock));
   console.color(row.owner != 0 ? ownerColour(game, row.owner) + kBlink : kNeutralColour + kBlink, 0);
-  console.print(std::string(1, planetLetter(game, planet)));
+  console.print(std::string(1, planetLetter(game.state, planet)));
   console.color(kBlinkingWhite, 0);
   console.print(std::string(1, cp437::kRightHalfBlock));
 }
@@ -77,7 +75,7 @@ void unhighlightPlanet(Game& game, int planet) {
   const Planet& row = planetOf(game, planet);
   console.locate(planetRow(row), planetColumn(row) - 1);
   console.color(row.owner != 0 ? ownerColour(game, row.owner) : kNeutralColour, 0);
-  console.print(std::string{' ', planetLetter(game, planet), ' '});
+  console.print(std::string{' ', planetLetter(game.state, planet), ' '});
 }
 
 }  // namespace starwrest

@@ -49,6 +49,12 @@ void tickerStep(Game& game) {
   if (s.tickerText.size() < kTopUpBelow) s.tickerText += nextTickerMessage(game) + std::string(kGapAfterMessage, ' ');
 }
 
+void clearTickerLine(Console& console) {
+  console.color(15, 1);
+  console.locate(25, 1);
+  console.print(std::string(kVisibleWidth, ' '));
+}
+
 Key keyWait(Game& game) {
   GameState& s = game.state;
   for (;;) {

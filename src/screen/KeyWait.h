@@ -8,5 +8,7 @@ namespace starwrest {
 Key keyWait(Game& game);
 // One pass of the ticker: counts a poll and scrolls when a step is due.
 void tickerStep(Game& game);
+// Blanks the ticker's 79 columns of row 25, white on blue.
+void clearTickerLine(Console& console);
 
 }  // namespace starwrest

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/PlanetLabels.h"
 #include "core/RandomNumbers.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
+#include "screen/YesNo.h"
 
 namespace starwrest {
 
 namespace {
-
-constexpr int kPreview = 200;
 
 void showPlayerList(Game& game) {
   const GameState& s = game.state;
@@ -23,7 +23,7 @@ void showPlayerList(Game& game) {
     console.locate(i + 1, 3);
     console.print(player.shortName);
     console.tab(9);
-    console.print("Has Planet " + std::string(1, s.planetLetters[static_cast<std::size_t>(i - 1)]));
+    console.print("Has Planet " + planetLabel(s, i));
     console.newline();
   }
 }
@@ -57,16 +57,6 @@ void askIfAccepted(Console& console) {
   console.print("Is this OK. (Y/N)");
 }
 
-// True for Y, false for N; every other key beeps.
-bool readYesOrNo(Console& console) {
-  for (;;) {
-    const Key key = console.waitKey();
-    if (key == "y" || key == "Y") return true;
-    if (key == "n" || key == "N") return false;
-    console.beep();
-  }
-}
-
 }  // namespace
 
 void generateGalaxy(Game& game) {
@@ -76,10 +66,10 @@ void generateGalaxy(Game& game) {
   showPlayerList(game);
   do {
     placePlanets(game);
-    game.state.currentPlayer = kPreview;
+    game.state.currentPlayer = kPreviewViewer;
     drawMap(game);
     askIfAccepted(console);
-  } while (!readYesOrNo(console));
+  } while (!readYesOrNo(console, [&console] { return console.waitKey(); }));
 }
 
 }  // namespace starwrest

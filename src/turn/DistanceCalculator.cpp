@@ -1,8 +1,11 @@
 #include <cmath>
+#include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "turn/UtilityMenu.h"
 
 namespace starwrest {
@@ -12,20 +15,11 @@ namespace {
 // A planet of the game named by its label key; the key is not shown.
 int readPlanet(Game& game) {
   for (;;) {
-    Key key = keyWait(game);
+    const int planet = planetNamed(game.state, keyWait(game));
     game.console.color(15, 4);
-    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-    const auto position = key.size() == 1 ? game.state.planetLetters.find(key[0]) : std::string::npos;
-    if (position != std::string::npos && static_cast<int>(position) < game.state.planetCount) {
-      return static_cast<int>(position) + 1;
-    }
+    if (planet != 0 && planet <= game.state.planetCount) return planet;
     game.console.beep();
   }
-}
-
-void printAt(Console& console, int row, const std::string& text) {
-  console.locate(row, 4);
-  console.print(text);
 }
 
 }  // namespace
@@ -34,10 +28,10 @@ void distanceCalculator(Game& game) {
   Console& console = game.console;
   console.color(11, 4);
   drawBox(console, 1, 1, 24, 40);
-  printAt(console, 6, "    Compute distances and times");
-  printAt(console, 8, "Compute distance from :");
+  printAt(console, 6, 4, "    Compute distances and times");
+  printAt(console, 8, 4, "Compute distance from :");
   const Planet& from = game.state.planets[readPlanet(game)];
-  printAt(console, 10, "Compute distance to :");
+  printAt(console, 10, 4, "Compute distance to :");
   const Planet& to = game.state.planets[readPlanet(game)];
 
   // Single precision throughout, as the game computes its distances.
@@ -47,13 +41,13 @@ void distanceCalculator(Game& game) {
   const float lightYears = std::floor(d * 500.0f) / 1000.0f;
   const float arrival = std::floor(d / 2.0f - 0.0001f + static_cast<float>(game.state.turn));
 
-  printAt(console, 13, "The distance is" + freeFormat(lightYears) + " light years.");
+  printAt(console, 13, 4, "The distance is" + freeFormat(lightYears) + " light years.");
   console.newline();
-  printAt(console, 15, "Ships will arrive after turn" + freeFormat(arrival));
+  printAt(console, 15, 4, "Ships will arrive after turn" + freeFormat(arrival));
   console.newline();
-  printAt(console, 18, "(Ships travel at 'light speed')");
-  printAt(console, 19, "(Each dot is .5 light years)");
-  printAt(console, 21, "Push any key to continue");
+  printAt(console, 18, 4, "(Ships travel at 'light speed')");
+  printAt(console, 19, 4, "(Each dot is .5 light years)");
+  printAt(console, 21, 4, "Push any key to continue");
   keyWait(game);
 }
 

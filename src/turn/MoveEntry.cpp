@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/Keys.h"
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
@@ -43,15 +44,6 @@ bool isKey(const Key& key, char c) { return key.size() == 1 && key[0] == c; }
 
 bool isDigit(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
-// The planet a key names by its label (small letters as capitals), or 0.
-int planetNamed(const GameState& state, const Key& key) {
-  if (key.size() != 1) return 0;
-  char c = key[0];
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  const auto position = state.planetLetters.find(c);
-  return position == std::string::npos ? 0 : static_cast<int>(position) + 1;
-}
-
 void writeLabel(Console& console, int column, const char* label) {
   console.color(kWhite, kRed);
   console.locate(23, column);
@@ -61,8 +53,7 @@ void writeLabel(Console& console, int column, const char* label) {
 void drawCommandBox(Game& game, int player) {
   Console& console = game.console;
   const GameState& state = game.state;
-  console.color(kWhite, kRed);
-  drawBox(console, 20, 47, 24, 80);
+  drawMessageBox(console);
   console.color(kYellow, kRed);
   console.locate(21, 49);
   console.print("Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
@@ -28,7 +29,7 @@ void showPlanetEntry(Game& game, int i) {
   } else {
     console.locate(i - 17, 22);
   }
-  const std::string label(1, game.state.planetLetters[static_cast<std::size_t>(i - 1)]);
+  const std::string label = planetLabel(game.state, i);
   if (planet.owner == 0) {
     console.color(kNeutralLabel, 0);
     console.print(label);

@@ -8,6 +8,8 @@
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
+#include "screen/YesNo.h"
 #include "turn/MoveEntry.h"
 #include "turn/PlanetTable.h"
 
@@ -15,37 +17,15 @@ namespace starwrest {
 
 namespace {
 
-// A currentPlayer that owns nothing: the monochrome map marks no planets.
-constexpr int kNoViewer = 300;
-
-void blankTickerLine(Console& console) {
-  console.color(15, 1);
-  console.locate(25, 1);
-  console.print(std::string(79, ' '));
-}
-
-bool askYesNo(Game& game) {
-  for (;;) {
-    const Key key = keyWait(game);
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-    game.console.beep();
-  }
-}
-
 // Before the last turn the players may add turns (or take some away).
 void offerMoreTurns(Game& game) {
   Console& console = game.console;
   console.color(11, 4);
   drawBox(console, 1, 1, 24, 40);
-  console.locate(7, 5);
-  console.print("This next turn will be your last!");
-  console.locate(10, 3);
-  console.print("Do you want to add more turns? (Y/N)");
-  if (!askYesNo(game)) return;
+  printLines(console, {{7, 5, "This next turn will be your last!"}, {10, 3, "Do you want to add more turns? (Y/N)"}});
+  if (!keyWaitYesOrNo(game)) return;
   // The prompt keeps the colours the key wait left.
-  console.locate(12, 5);
-  console.print("How many? --> ");
+  printAt(console, 12, 5, "How many? --> ");
   const std::string answer = console.inputLine();
   game.state.lastTurn += static_cast<float>(numberValue(answer));
 }
@@ -59,7 +39,7 @@ void runTurns(Game& game) {
     state.standingsTickerDue = true;
     computeStandings(state);
     enterMoves(game);
-    blankTickerLine(game.console);
+    clearTickerLine(game.console);
     resolveTurn(game);
     if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
     ++state.turn;

@@ -4,17 +4,15 @@
 
 #include "core/StartUp.h"
 #include "platform/Keys.h"
-#include "platform/headless/HeadlessFrontend.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
 
 using std::chrono::milliseconds;
 
-struct DelaysTest : ::testing::Test {
-  HeadlessFrontend frontend;
-  Console console{frontend};
-  Game game{console, RandomSource(7)};
+struct DelaysTest : ::testing::Test, testing::TestGame<> {
+  DelaysTest() : TestGame(7) {}
 };
 
 TEST_F(DelaysTest, PauseTicksLastsFiveMillisecondsAUnit) {
@@ -27,22 +25,22 @@ TEST_F(DelaysTest, PauseTicksLastsFiveMillisecondsAUnit) {
       {1, 0, milliseconds(0)},  {1, -5, milliseconds(0)},             {0, 200, milliseconds(0)},
   };
   for (const auto& c : cases) {
-    frontend.clock = Nanoseconds::zero();
-    frontend.sleeps.clear();
+    fe.clock = Nanoseconds::zero();
+    fe.sleeps.clear();
     applyDelayUnit(game, c.delayUnit);
     pauseTicks(game, c.n);
-    EXPECT_EQ(frontend.clock, c.length) << c.delayUnit << " " << c.n;
-    EXPECT_EQ(frontend.sleeps.size(), c.length > Nanoseconds::zero() ? 1u : 0u) << c.delayUnit << " " << c.n;
+    EXPECT_EQ(fe.clock, c.length) << c.delayUnit << " " << c.n;
+    EXPECT_EQ(fe.sleeps.size(), c.length > Nanoseconds::zero() ? 1u : 0u) << c.delayUnit << " " << c.n;
   }
 }
 
 TEST_F(DelaysTest, WaitAnyKeyIgnoresKeysTypedAhead) {
-  frontend.type("ab");
-  frontend.pushKey(keys::kUp);
-  frontend.pushKey("c", milliseconds(300));
-  frontend.pushKey("d");
+  fe.type("ab");
+  fe.pushKey(keys::kUp);
+  fe.pushKey("c", milliseconds(300));
+  fe.pushKey("d");
   waitAnyKey(game);
-  EXPECT_EQ(frontend.clock, milliseconds(300));
+  EXPECT_EQ(fe.clock, milliseconds(300));
   EXPECT_EQ(console.pollKey(), "d");
 }
 

@@ -1,9 +1,10 @@
+#include "core/EndOfGame.h"
+
 #include <gtest/gtest.h>
 
-#include "core/MainSequence.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
 #include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -12,18 +13,13 @@ using testing::rowText;
 
 // Two players; random events cannot strike, so a resolution asks for a key
 // only when a fleet arrives.
-class EndOfGameTest : public ::testing::Test {
+class EndOfGameTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  EndOfGameTest() {
+  EndOfGameTest() : TestGame(3) {
     testing::setUpGalaxy(game.state, 2, 6);
     game.state.turn = 21;  // lastTurn 20 is over
-    game.state.revoltFirstTurn = 1000;
-    game.state.killEventFirstTurn = 1000;
-    game.state.productionEventFirstTurn = 1000;
+    testing::holdBackRandomEvents(game.state);
   }
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(3)};
 };
 
 TEST_F(EndOfGameTest, AsksInARedBox) {

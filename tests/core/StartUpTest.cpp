@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -19,21 +19,19 @@ TEST(StartUp, ShowsTheMessageAndDerivesTheDelays) {
       {{6'350'000'000LL, 6'400'000'000LL}, 15'875'000, 20e6 / 15'875'000},
   };
   for (const auto& c : cases) {
-    HeadlessFrontend frontend;
-    Console console(frontend);
-    Game game(console, RandomSource(1));
+    testing::TestGame<> test(1);
     std::size_t window = 0;
     const auto windows = [&] {
       // The message is on the screen, and shown, before the first window counts.
-      EXPECT_EQ(testing::rowText(console.screen(), 10),
+      EXPECT_EQ(testing::rowText(test.console.screen(), 10),
                 "         Computing system speed for proper game play.   Please stand by...");
-      EXPECT_GE(frontend.presents, 1);
+      EXPECT_GE(test.fe.presents, 1);
       return c.counts.at(window++);
     };
-    startUp(game, windows);
-    EXPECT_EQ(game.state.delayUnit, c.delayUnit);
-    EXPECT_EQ(game.state.tickerDelay, 3 * std::int64_t{c.delayUnit});
-    EXPECT_DOUBLE_EQ(console.pollLength().count(), c.pollNanoseconds);
+    startUp(test.game, windows);
+    EXPECT_EQ(test.game.state.delayUnit, c.delayUnit);
+    EXPECT_EQ(test.game.state.tickerDelay, 3 * std::int64_t{c.delayUnit});
+    EXPECT_DOUBLE_EQ(test.console.pollLength().count(), c.pollNanoseconds);
   }
 }
 

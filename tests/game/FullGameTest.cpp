@@ -8,8 +8,9 @@
 
 #include "core/MainSequence.h"
 #include "platform/Cp437.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/ShowingFrontend.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -21,12 +22,8 @@ using testing::screenText;
 // The players at the keyboard: they type the scripted keys at the title, the
 // setup, the questions and the command line, and press the space bar whenever
 // a report (a battle, an arrival, an event, the last situation) waits for a key.
-class Players : public HeadlessFrontend {
+class Players : public testing::ShowingFrontend {
  public:
-  void present(const TextScreen& screen) override {
-    HeadlessFrontend::present(screen);
-    shown_ = screen;
-  }
   std::optional<Key> readKey(Nanoseconds timeout) override {
     if (timeout > Nanoseconds::zero() && reportWaiting()) {
       ++reportsAnswered;
@@ -34,20 +31,18 @@ class Players : public HeadlessFrontend {
     }
     return HeadlessFrontend::readKey(timeout);
   }
-  const TextScreen& shown() const { return shown_; }
 
   int reportsAnswered = 0;
 
  private:
   bool reportWaiting() {
-    const bool commandLine = rowText(shown_, 21, 49, 54) == "Turn #";
+    const bool commandLine = rowText(shown(), 21, 49, 54) == "Turn #";
     turnsStarted_ = turnsStarted_ || commandLine;
-    const bool messageBox = shown_.at(20, 47).character == static_cast<std::uint8_t>(cp437::kDoubleTopLeft);
-    const bool question = screenText(shown_, 1, 24, 1, 40).find("(Y/N)") != std::string::npos;
+    const bool messageBox = shown().at(20, 47).character == static_cast<std::uint8_t>(cp437::kDoubleTopLeft);
+    const bool question = screenText(shown(), 1, 24, 1, 40).find("(Y/N)") != std::string::npos;
     return turnsStarted_ && messageBox && !commandLine && !question;
   }
 
-  TextScreen shown_;
   bool turnsStarted_ = false;
 };
 
@@ -88,9 +83,9 @@ std::vector<double> numbersAfterColon(const std::string& row) {
 }
 
 TEST(FullGame, SeededThreePlayerGameEndsWithTheTableOfTheFinalGalaxy) {
-  Players fe;
-  Console console(fe);
-  Game game(console, RandomSource(2024));
+  testing::TestGame<Players> test(2024);
+  Players& fe = test.fe;
+  Game& game = test.game;
   // Title: any key after the banner, no edition pages, no instructions.
   fe.pushKey(" ", 2s);
   fe.pushKey("n", 10ms);

@@ -29,6 +29,18 @@ void expectQuestionRows(const TextScreen& screen, const std::string& question, s
   EXPECT_EQ(rowText(screen, row), "");
 }
 
+// Types the reply on a console of its own, asks the question and checks the
+// answer, that every key was taken and the rows the question left.
+template <typename Ask, typename Answer>
+void expectAnswer(Ask ask, const std::string& question, const char* typed, const Answer& answer, int redos) {
+  HeadlessFrontend fe;
+  Console con(fe);
+  fe.type(typed);
+  EXPECT_EQ(ask(con), answer) << typed;
+  EXPECT_FALSE(fe.keysLeft()) << typed;
+  expectQuestionRows(con.screen(), question, typed, redos);
+}
+
 struct ConsoleTest : ::testing::Test {
   HeadlessFrontend frontend;
   Console console{frontend};
@@ -122,6 +134,28 @@ TEST_F(ConsoleTest, InputLineEchoesAndEdits) {
   EXPECT_EQ(screen.cursorColumn, 1);
 }
 
+// The cursor shows while the line is typed, and only then.
+TEST(ConsoleCursor, ShowsWhileALineIsTyped) {
+  struct CursorWatch : HeadlessFrontend {
+    void present(const TextScreen& screen) override {
+      HeadlessFrontend::present(screen);
+      shown.push_back(screen.cursorVisible);
+    }
+    std::vector<bool> shown;
+  } frontend;
+  Console console(frontend);
+  frontend.type("ab\r");
+  console.print("x");
+  console.present();
+  console.inputLine();
+  console.present();
+  ASSERT_GE(frontend.shown.size(), 3u);
+  EXPECT_FALSE(frontend.shown.front());
+  EXPECT_TRUE(frontend.shown[1]);
+  EXPECT_FALSE(frontend.shown.back());
+  EXPECT_FALSE(console.screen().cursorVisible);
+}
+
 TEST_F(ConsoleTest, InputLineBackspaceFollowsTheEchoWhenTheScreenScrolled) {
   console.locate(25, 79);
   frontend.type("abc\b\bZ\r");
@@ -141,12 +175,7 @@ TEST_F(ConsoleTest, NumberQuestion) {
       {"\"4\"\r4\r", 4, 1},     {"1E39\r9\r", 9, 1},
   };
   for (const auto& c : cases) {
-    HeadlessFrontend fe;
-    Console con(fe);
-    fe.type(c.typed);
-    EXPECT_EQ(con.inputNumber("How many"), c.value) << c.typed;
-    EXPECT_FALSE(fe.keysLeft()) << c.typed;
-    expectQuestionRows(con.screen(), "How many? ", c.typed, c.redos);
+    expectAnswer([](Console& con) { return con.inputNumber("How many"); }, "How many? ", c.typed, c.value, c.redos);
   }
 }
 
@@ -161,12 +190,7 @@ TEST_F(ConsoleTest, TextQuestion) {
       {"\"a\" b\rc\r", "c", 1},
   };
   for (const auto& c : cases) {
-    HeadlessFrontend fe;
-    Console con(fe);
-    fe.type(c.typed);
-    EXPECT_EQ(con.inputText("Name"), c.text) << c.typed;
-    EXPECT_FALSE(fe.keysLeft()) << c.typed;
-    expectQuestionRows(con.screen(), "Name? ", c.typed, c.redos);
+    expectAnswer([](Console& con) { return con.inputText("Name"); }, "Name? ", c.typed, std::string(c.text), c.redos);
   }
 }
 

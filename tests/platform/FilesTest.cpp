@@ -7,7 +7,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace starwrest {
 namespace {

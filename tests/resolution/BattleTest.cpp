@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "resolution/Arrival.h"
 #include "platform/NumberText.h"
+#include "resolution/Arrival.h"
 #include "resolution/TurnResolution.h"
 #include "support/RecordingFrontend.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -36,24 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Shares, AttackerShareTest,
 constexpr std::uint64_t kSeed = 7;
 
 // Ann's fleet of 10 at 40 % against Bob's planet B with 10 ships.
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected testing::TestGame<RecordingFrontend> {
  protected:
-  BattleTest() {
-    GameState& s = game.state;
-    s.playerCount = 2;
-    s.planetCount = 2;
-    s.tickerEnabled = 0;
-    s.delayUnit = 1;
-    s.players[1].shortName = "Ann  ";
-    s.players[2].shortName = "Bob  ";
-    s.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
-    s.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
+  BattleTest() : TestGame(kSeed) {
+    testing::setUpDuel(game.state);
     arrival = Arrival{10, 1, 40, 2, 10, 2, 40};
   }
 
-  RecordingFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
   Arrival arrival;
 };
 

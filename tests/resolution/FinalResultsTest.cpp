@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingFrontend.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -13,35 +15,23 @@ using testing::rowText;
 // Remembers the border colour of the screen at every pause: the flashes.
 class FlashRecorder : public testing::RecordingFrontend {
  public:
-  void present(const TextScreen& screen) override {
-    RecordingFrontend::present(screen);
-    border_ = screen.border;
-    firstCell_ = screen.at(12, 40);
-  }
   void sleepFor(Nanoseconds duration) override {
     RecordingFrontend::sleepFor(duration);
-    flashes.push_back(border_);
-    flashCells.push_back(firstCell_);
+    flashes.push_back(shown().border);
+    flashCells.push_back(shown().at(12, 40));
   }
   std::vector<int> flashes;
   std::vector<Cell> flashCells;
-
- private:
-  int border_ = 0;
-  Cell firstCell_;
 };
 
 // Ann holds A, B and C (production 10 in all), Cyd has only a fleet, Bob has nothing.
-class FinalResultsTest : public ::testing::Test {
+class FinalResultsTest : public ::testing::Test, protected testing::TestGame<FlashRecorder> {
  protected:
-  FinalResultsTest() {
+  FinalResultsTest() : TestGame(3) {
     GameState& s = game.state;
-    s.playerCount = 3;
+    testing::giveShortNames(s, {"Ann  ", "Bob  ", "Cyd  "});
     s.planetCount = 4;
     s.tickerEnabled = 0;
-    s.players[1].shortName = "Ann  ";
-    s.players[2].shortName = "Bob  ";
-    s.players[3].shortName = "Cyd  ";
     s.planets[1] = Planet{20, 1, 40, 20, 4, 1, 1};
     s.planets[2] = Planet{5, 1, 30, 5, 3, 2, 2};
     s.planets[3] = Planet{7, 1, 50, 7, 3, 3, 3};
@@ -50,10 +40,6 @@ class FinalResultsTest : public ::testing::Test {
     s.fleets[1] = Fleet{4, 3, 13, 40, 3};
     fe.type("k");
   }
-
-  FlashRecorder fe;
-  Console console{fe};
-  Game game{console, RandomSource(3)};
 };
 
 TEST_F(FinalResultsTest, ShowsTheSituationFirst) {

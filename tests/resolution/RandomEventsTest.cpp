@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "resolution/Production.h"
 #include "screen/DirectVideo.h"
 #include "support/ScreenText.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -17,25 +18,19 @@ constexpr std::uint64_t kSeed = 2024;
 
 // Ann owns A in the top right map cell; B and C are neutral. Every event's
 // roll is a sure 1 (odds of 1), so only the first turns hold them back.
-class RandomEventsTest : public ::testing::Test {
+class RandomEventsTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  RandomEventsTest() {
+  RandomEventsTest() : TestGame(kSeed) {
     GameState& s = game.state;
-    s.playerCount = 2;
+    testing::giveShortNames(s, {"Ann  ", "Bob  "});
     s.planetCount = 3;
     s.tickerEnabled = 0;
-    s.players[1].shortName = "Ann  ";
-    s.players[2].shortName = "Bob  ";
     s.revoltOdds = s.killEventOdds = s.productionEventOdds = 1;
     s.planets[1] = Planet{10, 1, 80, 10, 2, 1, 1};
     s.planets[2] = Planet{0, 0, 30, 5, 5, 4, 4};
     s.planets[3] = Planet{0, 0, 30, 5, 5, 8, 8};
   }
   Planet& a() { return game.state.planets[1]; }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
 };
 
 struct TurnCase {
@@ -171,9 +166,8 @@ TEST_F(RandomEventsTest, ProductionValuesStayInTheirRanges) {
 }
 
 TEST(ProductionTest, OwnedPlanetsGrowAndEveryPlanetRecordsItsShips) {
-  HeadlessFrontend fe;
-  Console console(fe);
-  Game game(console, RandomSource(1));
+  testing::TestGame<> test(1);
+  Game& game = test.game;
   game.state.planetCount = 3;
   game.state.planets[1] = Planet{0, 2, 40, 7, 10, 1, 1};
   game.state.planets[2] = Planet{0, 0, 30, 4, 6, 2, 2};

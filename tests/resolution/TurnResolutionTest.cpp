@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingFrontend.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -12,28 +14,18 @@ using testing::RecordingFrontend;
 constexpr std::uint64_t kSeed = 99;
 
 // Ann holds A, Bob holds B, C is neutral and empty. Turn 1: no event can strike.
-class TurnResolutionTest : public ::testing::Test {
+class TurnResolutionTest : public ::testing::Test, protected testing::TestGame<RecordingFrontend> {
  protected:
-  TurnResolutionTest() {
+  TurnResolutionTest() : TestGame(kSeed) {
     GameState& s = game.state;
-    s.playerCount = 2;
+    testing::setUpDuel(s);
     s.planetCount = 3;
-    s.turn = 1;
-    s.tickerEnabled = 0;
-    s.delayUnit = 1;
-    s.players[1].shortName = "Ann  ";
-    s.players[2].shortName = "Bob  ";
-    s.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
-    s.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
     s.planets[3] = Planet{0, 0, 30, 0, 4, 3, 3};
+    s.turn = 1;
   }
   void addFleets(const std::vector<Fleet>& fleets) {
     for (const Fleet& fleet : fleets) game.state.fleets[static_cast<std::size_t>(++game.state.fleetCount)] = fleet;
   }
-
-  RecordingFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
 };
 
 std::string reinforcement(const std::string& ships, char planet) {

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessFrontend.h"
 #include "screen/BannerLettering.h"
 #include "screen/TitleSequence.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -27,9 +28,9 @@ class PauseRecorder : public HeadlessFrontend {
   std::vector<Row> bottomRows;
 };
 
-class BannerAnimationTest : public ::testing::Test {
+class BannerAnimationTest : public ::testing::Test, protected testing::TestGame<PauseRecorder> {
  protected:
-  BannerAnimationTest() { fe.screen = &console.screen(); }
+  BannerAnimationTest() : TestGame(7) { fe.screen = &console.screen(); }
 
   // The star field the same seed gives: per row a column, then a kind.
   void expectOnlyStars(std::uint64_t seed) {
@@ -47,10 +48,6 @@ class BannerAnimationTest : public ::testing::Test {
       }
     }
   }
-
-  PauseRecorder fe;
-  Console console{fe};
-  Game game{console, RandomSource(7)};
 };
 
 TEST_F(BannerAnimationTest, RisesIn36StepsOf18PausesAndLeavesTheStarField) {

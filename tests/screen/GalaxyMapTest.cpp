@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -12,9 +12,9 @@ using testing::screenText;
 
 // Player 1's home A in the top right cell, player 2's home B in the bottom left
 // cell (next to the frame), neutral C in the middle.
-class GalaxyMapTest : public ::testing::Test {
+class GalaxyMapTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  GalaxyMapTest() {
+  GalaxyMapTest() : TestGame(1) {
     GameState& s = game.state;
     s.playerCount = 2;
     s.planetCount = 3;
@@ -28,11 +28,6 @@ class GalaxyMapTest : public ::testing::Test {
     planet.mapX = x;
     planet.mapY = y;
   }
-  const Cell& cell(int row, int column) const { return console.screen().at(row, column); }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(1)};
 };
 
 TEST_F(GalaxyMapTest, PreviewShowsOwnedPlanetsAsStars) {

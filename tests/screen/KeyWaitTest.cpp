@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "screen/TickerMessages.h"
 #include "support/ScreenText.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -16,17 +17,12 @@ using testing::rowText;
 constexpr std::uint64_t kSeed = 17;
 constexpr Nanoseconds kPoll = 1ms;
 
-class KeyWaitTest : public ::testing::Test {
+class KeyWaitTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  KeyWaitTest() {
+  KeyWaitTest() : TestGame(kSeed) {
     console.setPollLength(kPoll);
-    GameState& s = game.state;
-    s.playerCount = 2;
-    s.turn = 1;
-    s.players[1].fullName = "Ann";
-    s.players[2].fullName = "Bob";
-    s.stats[1][kRankedPlayer] = 1;
-    s.stats[2][kRankedPlayer] = 2;
+    testing::giveRankedFullNames(game.state, {"Ann", "Bob"});
+    game.state.turn = 1;
   }
   // A prepared ticker whose characters tell how far it has scrolled.
   void prepareTicker(std::int64_t delay, std::size_t length = 300) {
@@ -39,10 +35,6 @@ class KeyWaitTest : public ::testing::Test {
   }
   // A key the n-th poll from now finds (half a poll early, clear of the poll boundaries).
   void keyAtPoll(const Key& key, int n) { fe.pushKey(key, kPoll * n - kPoll / 2); }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
 };
 
 TEST_F(KeyWaitTest, FirstStepOfTheRunFillsBlanksAndDrawsNothing) {

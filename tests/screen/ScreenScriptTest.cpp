@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
+#include "support/ScreenText.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -29,8 +30,10 @@ std::string numberedLines(int count) {
   return script;
 }
 
-class ScreenScriptTest : public ::testing::Test {
+class ScreenScriptTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
+  ScreenScriptTest() : TestGame(1) {}
+
   // Dots everywhere, so that every cell the script leaves alone shows.
   void SetUp() override { console.screen().cells.fill(Cell{'.', 0x07}); }
 
@@ -42,14 +45,8 @@ class ScreenScriptTest : public ::testing::Test {
   }
 
   std::string textAt(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(console.screen().at(row, column + static_cast<int>(i)).character);
-    return text;
+    return testing::cellText(console.screen(), row, column, length);
   }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(1)};
 };
 
 TEST_F(ScreenScriptTest, PlaysCommandsAndTextLines) {

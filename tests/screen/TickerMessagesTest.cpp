@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -10,28 +11,20 @@ namespace {
 constexpr std::uint64_t kSeed = 5;
 
 // Ann leads with 120, Bob follows with 95.5; Bob has two fleets in transit.
-class TickerMessagesTest : public ::testing::Test {
+class TickerMessagesTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  TickerMessagesTest() {
+  TickerMessagesTest() : TestGame(kSeed) {
     GameState& s = game.state;
-    s.playerCount = 2;
+    testing::giveRankedFullNames(s, {"Ann", "Bob"});
     s.turn = 2;
-    s.players[1].fullName = "Ann";
-    s.players[2].fullName = "Bob";
     s.stats[1][kScore] = 120;
     s.stats[1][kShipsAtBase] = 45;
     s.stats[2][kScore] = 95.5f;
     s.stats[2][kShipsInTransit] = 25;
     s.stats[2][kFleetKillSum] = 71;
     s.stats[2][kFleetsInTransit] = 2;
-    s.stats[1][kRankedPlayer] = 1;
-    s.stats[2][kRankedPlayer] = 2;
   }
   std::string message(int n, int p) { return tickerMessage(game.state, n, p); }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
 };
 
 TEST_F(TickerMessagesTest, QuotesTheStandings) {

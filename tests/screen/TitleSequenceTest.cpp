@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessFrontend.h"
 #include "screen/BuiltInPages.h"
 #include "screen/ScreenScript.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -23,11 +24,8 @@ class WaitRecorder : public HeadlessFrontend {
   std::vector<Picture> pictures;
 };
 
-struct RecordedRun {
-  RecordedRun() { fe.screen = &console.screen(); }
-  WaitRecorder fe;
-  Console console{fe};
-  Game game{console, RandomSource(3)};
+struct RecordedRun : testing::TestGame<WaitRecorder> {
+  RecordedRun() : TestGame(3) { fe.screen = &console.screen(); }
 };
 
 // The picture a page shows while it waits for its key, played on its own.

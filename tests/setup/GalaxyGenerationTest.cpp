@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -39,9 +39,11 @@ std::vector<std::vector<MapCell>> placementsFrom(std::uint64_t seed, int planets
   return placements;
 }
 
-class GalaxyGenerationTest : public ::testing::Test {
+constexpr std::uint64_t kSeed = 11;
+
+class GalaxyGenerationTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  static constexpr std::uint64_t kSeed = 11;
+  GalaxyGenerationTest() : TestGame(kSeed) {}
 
   void setUp(int players, int planets) {
     GameState& s = game.state;
@@ -55,11 +57,6 @@ class GalaxyGenerationTest : public ::testing::Test {
       planet.ships = p;
     }
   }
-  const Cell& cell(int row, int column) const { return console.screen().at(row, column); }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(kSeed)};
 };
 
 TEST_F(GalaxyGenerationTest, PlayerListQuestionAndPreview) {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 using testing::rowText;
 using testing::screenText;
 
-class SetupDialogueTest : public ::testing::Test {
+class SetupDialogueTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  SetupDialogueTest() {
+  SetupDialogueTest() : TestGame(7) {
     console.color(14, 1);
     console.cls();
   }
@@ -26,10 +26,6 @@ class SetupDialogueTest : public ::testing::Test {
     for (int row = 1; row <= TextScreen::kRows; ++row) rows += rowText(console.screen(), row) == text ? 1 : 0;
     return rows;
   }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(7)};
 };
 
 TEST_F(SetupDialogueTest, QuestionsStandOnTheirRows) {
@@ -90,12 +86,11 @@ TEST_F(SetupDialogueTest, FallBacksAndRejectedReplies) {
   };
   for (const Replies& c : cases) {
     SCOPED_TRACE(c.keys);
-    HeadlessFrontend frontend;
-    Console screen(frontend);
-    Game g(screen, RandomSource(3));
-    frontend.type(c.keys);
-    setupDialogue(g);
-    EXPECT_FALSE(frontend.keysLeft());
+    testing::TestGame<> test(3);
+    const Game& g = test.game;
+    test.fe.type(c.keys);
+    setupDialogue(test.game);
+    EXPECT_FALSE(test.fe.keysLeft());
     EXPECT_EQ(g.state.playerCount, c.players);
     EXPECT_EQ(g.state.lastTurn, c.lastTurn);
     EXPECT_EQ(g.state.planetCount, c.planets);
@@ -105,7 +100,7 @@ TEST_F(SetupDialogueTest, FallBacksAndRejectedReplies) {
       EXPECT_EQ(g.state.players[i + 1].shortName, c.names[i].second) << "player " << i + 1;
     }
     int redos = 0;
-    for (int row = 1; row <= TextScreen::kRows; ++row) redos += rowText(screen.screen(), row) == "Redo from start";
+    for (int row = 1; row <= TextScreen::kRows; ++row) redos += rowText(test.console.screen(), row) == "Redo from start";
     EXPECT_EQ(redos, c.redos);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "core/GameState.h"
@@ -34,6 +35,43 @@ inline void setUpGalaxy(GameState& state, int players, int planets) {
                     .mapY = 1 + (i - 1) / kMapSize};
     state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = i;
   }
+}
+
+// Random events that cannot strike: a resolution then waits for a key only
+// when a fleet arrives.
+inline void holdBackRandomEvents(GameState& state) {
+  state.revoltFirstTurn = 1000;
+  state.killEventFirstTurn = 1000;
+  state.productionEventFirstTurn = 1000;
+}
+
+// Players 1.. with these short names (padded as the setup pads them);
+// playerCount follows the list.
+inline void giveShortNames(GameState& state, std::initializer_list<const char*> shortNames) {
+  state.playerCount = 0;
+  for (const char* name : shortNames) state.players[static_cast<std::size_t>(++state.playerCount)].shortName = name;
+}
+
+// Players 1.. with these full names, ranked in player order; playerCount
+// follows the list.
+inline void giveRankedFullNames(GameState& state, std::initializer_list<const char*> fullNames) {
+  state.playerCount = 0;
+  for (const char* name : fullNames) {
+    const auto p = static_cast<std::size_t>(++state.playerCount);
+    state.players[p].fullName = name;
+    state.stats[p][kRankedPlayer] = static_cast<float>(p);
+  }
+}
+
+// Ann's home A at (1, 1) and Bob's home B at (2, 2), 10 ships each at 40 %
+// with production 10; no ticker, pauses on.
+inline void setUpDuel(GameState& state) {
+  giveShortNames(state, {"Ann  ", "Bob  "});
+  state.planetCount = 2;
+  state.tickerEnabled = 0;
+  state.delayUnit = 1;
+  state.planets[1] = Planet{10, 1, 40, 10, 10, 1, 1};
+  state.planets[2] = Planet{10, 2, 40, 10, 10, 2, 2};
 }
 
 }  // namespace starwrest::testing

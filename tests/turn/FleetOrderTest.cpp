@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 #include "turn/MoveEntry.h"
 
 namespace starwrest {
@@ -75,12 +75,9 @@ TEST(InsertFleet, FillsTheLastRow) {
   EXPECT_EQ(state.fleets[kMaxFleets].ships, kNew);
 }
 
-class FleetOrderTest : public ::testing::Test {
+class FleetOrderTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  FleetOrderTest() { testing::setUpGalaxy(game.state, 2, 40); }
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(1)};
+  FleetOrderTest() : TestGame(1) { testing::setUpGalaxy(game.state, 2, 40); }
 };
 
 TEST_F(FleetOrderTest, DistanceIsMapDistanceLessOneTenThousandth) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
 #include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -26,19 +26,15 @@ std::vector<HeadlessFrontend::Tone> backChime() {
 // Three players on 30 planets. Player 1 owns A (20 ships) and "1" (planet 27,
 // 5 ships); B is player 2's home; C and the rest are neutral. "4" is planet 30,
 // "5" would be planet 31, beyond the galaxy.
-class MoveEntryTest : public ::testing::Test {
+class MoveEntryTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  MoveEntryTest() {
+  MoveEntryTest() : TestGame(1) {
     testing::setUpGalaxy(game.state, 3, 30);
     game.state.planets[1].ships = 20;
     game.state.planets[27].owner = 1;
     game.state.planets[27].ships = 5;
   }
   Planet& planet(int p) { return game.state.planets[static_cast<std::size_t>(p)]; }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(1)};
 };
 
 struct KeyCase {
@@ -178,7 +174,6 @@ class CommandBoxTest : public MoveEntryTest {
     EXPECT_THROW(enterOrders(game, 2), KeysExhausted);
   }
   std::string line(int row) { return rowText(console.screen(), row, 47, 80); }
-  const Cell& cell(int row, int column) { return console.screen().at(row, column); }
 };
 
 TEST_F(CommandBoxTest, FreshLineShowsTurnPlayerAndFrom) {

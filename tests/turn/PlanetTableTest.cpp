@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
+#include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -12,14 +13,12 @@ using testing::rowText;
 using testing::screenText;
 
 // 40 planets: A is Alexander's, U (planet 21) and / (planet 40) are Bo's, the rest neutral.
-class PlanetTableTest : public ::testing::Test {
+class PlanetTableTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  PlanetTableTest() {
+  PlanetTableTest() : TestGame(1) {
     GameState& s = game.state;
-    s.playerCount = 2;
+    testing::giveShortNames(s, {"Alexa", "Bo   "});
     s.planetCount = 40;
-    s.players[1].shortName = "Alexa";
-    s.players[2].shortName = "Bo   ";
     for (int p = 1; p <= 40; ++p) {
       Planet& planet = s.planets[static_cast<std::size_t>(p)];
       planet.mapX = (p - 1) / 16 + 1;
@@ -40,11 +39,6 @@ class PlanetTableTest : public ::testing::Test {
     planet.production = production;
     planet.killPercent = killPercent;
   }
-  const Cell& cell(int row, int column) const { return console.screen().at(row, column); }
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(1)};
 };
 
 TEST_F(PlanetTableTest, EntriesInTwoColumnsWithShipsAtTurnStart) {

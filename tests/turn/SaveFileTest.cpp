@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "SmallGame.h"
+#include "support/SmallGame.h"
 
 namespace starwrest {
 namespace {

@@ -4,10 +4,11 @@
 
 #include <fstream>
 
-#include "ScratchDirectory.h"
-#include "SmallGame.h"
 #include "platform/Files.h"
-#include "platform/headless/HeadlessFrontend.h"
+#include "support/ScratchDirectory.h"
+#include "support/ScreenText.h"
+#include "support/SmallGame.h"
+#include "support/TestGame.h"
 #include "turn/SaveFile.h"
 
 namespace starwrest {
@@ -16,17 +17,20 @@ namespace {
 using testing::ScratchDirectory;
 using testing::smallGame;
 
-struct Table {
-  HeadlessFrontend frontend;
-  Console console{frontend};
-  Game game{console, RandomSource(7)};
-
+struct Table : testing::TestGame<> {
+  Table() : TestGame(7) {}
   std::string textAt(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-      text.push_back(static_cast<char>(console.screen().at(row, column + static_cast<int>(i)).character));
-    }
-    return text;
+    return testing::cellText(console.screen(), row, column, length);
+  }
+  // Loading the typed name is refused with one more error beep, and the game
+  // stays as it was.
+  void expectLoadRefused(const std::string& name) {
+    const GameState before = game.state;
+    const int beepsBefore = fe.beeps;
+    fe.type(name + "\r");
+    EXPECT_EQ(loadGame(game), FileOutcome::Refused) << name;
+    EXPECT_EQ(fe.beeps, beepsBefore + 1) << name;
+    EXPECT_TRUE(game.state == before) << name;
   }
 };
 
@@ -34,13 +38,13 @@ TEST(SavedGame, TheDialogueAsksForTheName) {
   ScratchDirectory scratch;
   Table table;
   table.game.state = smallGame();
-  table.frontend.type("GAME1\r");
+  table.fe.type("GAME1\r");
   EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
   EXPECT_EQ(table.textAt(6, 4, 17), "SAVE GAME UTILITY");
   EXPECT_EQ(table.textAt(11, 4, 24), "Enter a period to abort.");
   EXPECT_EQ(table.textAt(14, 4, 13), "---> ? GAME1 ");
   EXPECT_EQ(table.console.screen().at(14, 4).attribute, 0x4F);  // white on red
-  EXPECT_EQ(table.frontend.beeps, 0);
+  EXPECT_EQ(table.fe.beeps, 0);
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAME1KDX"});
 }
@@ -50,7 +54,7 @@ TEST(SavedGame, SavingOverAFileReplacesIt) {
   std::ofstream("GAME1KDX") << "an older, longer file than the new one will be, by far......" << std::string(9000, 'x');
   Table table;
   table.game.state = smallGame();
-  table.frontend.type("GAME1\r");
+  table.fe.type("GAME1\r");
   EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
 }
@@ -59,13 +63,13 @@ TEST(SavedGame, ALoadReplacesTheGameInPlace) {
   ScratchDirectory scratch;
   Table saver;
   saver.game.state = smallGame();
-  saver.frontend.type("GAME1\r");
+  saver.fe.type("GAME1\r");
   ASSERT_EQ(saveGame(saver.game), FileOutcome::Finished);
 
   Table loader;
   loader.game.state.players[1].fullName = "Zed";
   loader.game.state.currentPlayer = 4;
-  loader.frontend.type("GAME1\r");
+  loader.fe.type("GAME1\r");
   EXPECT_EQ(loadGame(loader.game), FileOutcome::Finished);
   EXPECT_EQ(loader.textAt(6, 4, 17), "LOAD GAME UTILITY");
   EXPECT_EQ(loader.game.state.turn, 3);
@@ -74,20 +78,20 @@ TEST(SavedGame, ALoadReplacesTheGameInPlace) {
   EXPECT_EQ(loader.game.state.players[1].shortName, "Ann  ");
   EXPECT_EQ(loader.game.state.players[1].fullName, "Zed");
   EXPECT_EQ(loader.game.state.currentPlayer, 4);
-  EXPECT_EQ(loader.frontend.beeps, 0);
+  EXPECT_EQ(loader.fe.beeps, 0);
 }
 
 TEST(SavedGame, BadNamesAreRefusedWithABeep) {
-  const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "a\\b", "A B", "*", "A:B", "\x82t\x82"};
+  const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "/"};
   for (const char* name : names) {
     ScratchDirectory scratch;
     Table table;
     table.game.state = smallGame();
-    table.frontend.type(std::string(name) + "\r");
+    table.fe.type(std::string(name) + "\r");
     EXPECT_EQ(saveGame(table.game), FileOutcome::Refused) << name;
-    EXPECT_EQ(table.frontend.beeps, 1) << name;
+    EXPECT_EQ(table.fe.beeps, 1) << name;
     EXPECT_TRUE(scratch.entries().empty()) << name;
-    EXPECT_FALSE(table.frontend.keysLeft()) << name;
+    EXPECT_FALSE(table.fe.keysLeft()) << name;
 
     // Even where a file of that name exists, nothing is read from it.
     if (std::string_view(name).find('/') == std::string_view::npos) {
@@ -95,11 +99,7 @@ TEST(SavedGame, BadNamesAreRefusedWithABeep) {
       other.turn = 11;
       std::ofstream(saveFileName(name)) << savedGameText(other);
     }
-    const GameState before = table.game.state;
-    table.frontend.type(std::string(name) + "\r");
-    EXPECT_EQ(loadGame(table.game), FileOutcome::Refused) << name;
-    EXPECT_EQ(table.frontend.beeps, 2) << name;
-    EXPECT_TRUE(table.game.state == before) << name;
+    table.expectLoadRefused(name);
   }
 }
 
@@ -108,11 +108,31 @@ TEST(SavedGame, NamesOfTheCurrentDirectory) {
     const char* name;
     bool acceptable;
   } cases[] = {
-      {"GAME1", true}, {"a", true},    {"my-game_", true}, {"12345678", true}, {"", false},
-      {"123456789", false}, {"a.b", false}, {"a\tb", false}, {"a\x01", false}, {"a\x7f", false},
+      {"GAME1", true},      {"a", true},      {"my-game_", true}, {"12345678", true}, {"A B", true},
+      {"#1!", true},        {"a\\b", true},   {"\x82t\x82", true}, {"", false},        {"123456789", false},
+      {"a.b", false},       {"a/b", false},   {"a\tb", false},    {"a\x01", false},   {"a\x7f", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isAcceptableFileName(c.name), c.acceptable) << c.name;
   EXPECT_EQ(saveFileName("GAME1"), "GAME1KDX");
+}
+
+TEST(SavedGame, NamesBeyondLettersAndDigitsSaveAndLoad) {
+  ScratchDirectory scratch;
+  for (const char* name : {"A B!", "\x82t\x82"}) {
+    Table saver;
+    saver.game.state = smallGame();
+    saver.game.state.turn = 5;
+    saver.fe.type(std::string(name) + "\r");
+    EXPECT_EQ(saveGame(saver.game), FileOutcome::Finished) << name;
+
+    Table loader;
+    loader.game.state = smallGame();
+    loader.fe.type(std::string(name) + "\r");
+    EXPECT_EQ(loadGame(loader.game), FileOutcome::Finished) << name;
+    EXPECT_EQ(loader.game.state.turn, 5) << name;
+    EXPECT_EQ(loader.fe.beeps, 0) << name;
+  }
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"A B!KDX", "\u00e9t\u00e9KDX"}));
 }
 
 TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {
@@ -124,11 +144,7 @@ TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {
     Table table;
     table.game.state = smallGame();
     table.game.state.turn = 8;
-    const GameState before = table.game.state;
-    table.frontend.type(std::string(name) + "\r");
-    EXPECT_EQ(loadGame(table.game), FileOutcome::Refused) << name;
-    EXPECT_EQ(table.frontend.beeps, 1) << name;
-    EXPECT_TRUE(table.game.state == before) << name;
+    table.expectLoadRefused(name);
   }
 }
 
@@ -139,9 +155,9 @@ TEST(SavedGame, ASaveThatCannotBeWrittenIsRefused) {
   std::filesystem::remove(scratch.path() / "sub");  // the current directory is gone: nothing can be created in it
   Table table;
   table.game.state = smallGame();
-  table.frontend.type("GAME1\r");
+  table.fe.type("GAME1\r");
   EXPECT_EQ(saveGame(table.game), FileOutcome::Refused);
-  EXPECT_EQ(table.frontend.beeps, 1);
+  EXPECT_EQ(table.fe.beeps, 1);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "support/ScreenText.h"
 #include "support/SmallGalaxy.h"
+#include "support/TestGame.h"
 
 namespace starwrest {
 namespace {
@@ -15,13 +15,11 @@ using testing::rowText;
 
 // Three players on ten planets, no fleets, no random events: a turn in which
 // every player just presses RETURN asks for no other key.
-class TurnLoopTest : public ::testing::Test {
+class TurnLoopTest : public ::testing::Test, protected testing::TestGame<> {
  protected:
-  TurnLoopTest() {
+  TurnLoopTest() : TestGame(7) {
     testing::setUpGalaxy(game.state, 3, 10);
-    game.state.revoltFirstTurn = 1000;
-    game.state.killEventFirstTurn = 1000;
-    game.state.productionEventFirstTurn = 1000;
+    testing::holdBackRandomEvents(game.state);
   }
   // Player p owns nothing: his score is 0.
   void knockOut(int p) {
@@ -29,10 +27,6 @@ class TurnLoopTest : public ::testing::Test {
     game.state.stats[static_cast<std::size_t>(p)][kScore] = 0;
   }
   std::size_t entriesEnded() const { return fe.tones.size() / 2; }  // doneChime: two tones
-
-  HeadlessFrontend fe;
-  Console console{fe};
-  Game game{console, RandomSource(7)};
 };
 
 TEST_F(TurnLoopTest, PlayersOutOfTheGameAreSkipped) {

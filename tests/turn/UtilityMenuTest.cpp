@@ -2,50 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include "ScratchDirectory.h"
-#include "SmallGame.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
-#include "platform/headless/HeadlessFrontend.h"
-#include "screen/TitleSequence.h"
+#include "support/ScratchDirectory.h"
+#include "support/ScreenText.h"
+#include "support/SmallGame.h"
+#include "support/TestGame.h"
+#include "turn/PlanetTable.h"
 #include "turn/SaveFile.h"
 
 namespace starwrest {
 namespace {
 
 using testing::ScratchDirectory;
+using testing::screenText;
 using testing::smallGame;
 
 constexpr std::uint8_t kWhiteOnRed = 0x4F;
 constexpr std::uint8_t kCyanOnRed = 0x4B;
 constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
-struct Table {
-  Table() {
+struct Table : testing::TestGame<> {
+  Table() : TestGame(3) {
     game.state = smallGame();
     game.state.tickerEnabled = 0;
   }
-  std::string textAt(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-      text.push_back(static_cast<char>(console.screen().at(row, column + static_cast<int>(i)).character));
-    }
-    return text;
-  }
   // The text inside the box from the column to the last non-blank of the row.
-  std::string rowFrom(int row, int column) const {
-    std::string text = textAt(row, column, static_cast<std::size_t>(40 - column));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-
-  HeadlessFrontend frontend;
-  Console console{frontend};
-  Game game{console, RandomSource(3)};
+  std::string rowFrom(int row, int column) const { return testing::rowText(console.screen(), row, column, 39); }
 };
 
 TEST(UtilityMenu, ShowsItsEightCommands) {
   Table table;
-  table.frontend.type("8");
+  table.fe.type("8");
   utilityMenu(table.game);
   const char* lines[] = {
       "1)  Compute distances and times", "2)  Review the instructions",      "3)  How to enter your moves!!!!!!",
@@ -56,7 +44,7 @@ TEST(UtilityMenu, ShowsItsEightCommands) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(table.rowFrom(9 + i, 4), lines[i]);
   EXPECT_EQ(table.console.screen().at(9, 4).attribute, kWhiteOnRed);
   EXPECT_EQ(table.console.screen().at(1, 1).attribute, kWhiteOnRed);
-  EXPECT_EQ(table.frontend.beeps, 0);
+  EXPECT_EQ(table.fe.beeps, 0);
   EXPECT_TRUE(table.game.state == [] {
     GameState state = smallGame();
     state.tickerEnabled = 0;
@@ -66,12 +54,12 @@ TEST(UtilityMenu, ShowsItsEightCommands) {
 
 TEST(UtilityMenu, KeysOutsideOneToEightBeep) {
   Table table;
-  table.frontend.type("\x1b" "90a ");
-  table.frontend.pushKey(keys::kUp);
-  table.frontend.type("8");
+  table.fe.type("\x1b" "90a ");
+  table.fe.pushKey(keys::kUp);
+  table.fe.type("8");
   utilityMenu(table.game);
-  EXPECT_EQ(table.frontend.beeps, 6);
-  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_EQ(table.fe.beeps, 6);
+  EXPECT_FALSE(table.fe.keysLeft());
 }
 
 TEST(UtilityMenu, TurnMessagesToggleAndWipeTheTickerRow) {
@@ -79,7 +67,7 @@ TEST(UtilityMenu, TurnMessagesToggleAndWipeTheTickerRow) {
   table.game.state.tickerEnabled = 1;
   for (int round = 0; round < 2; ++round) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) table.console.screen().at(25, column) = Cell{'x', 0x2E};
-    table.frontend.type("4");
+    table.fe.type("4");
     utilityMenu(table.game);
     EXPECT_EQ(table.game.state.tickerEnabled, round == 0 ? 0 : 1);
     for (int column = 1; column <= 79; ++column) {
@@ -91,10 +79,10 @@ TEST(UtilityMenu, TurnMessagesToggleAndWipeTheTickerRow) {
 
 TEST(UtilityMenu, EndTheGameAfterThisTurn) {
   Table table;
-  table.frontend.type("7");
+  table.fe.type("7");
   utilityMenu(table.game);
   EXPECT_EQ(table.game.state.lastTurn, 3);
-  table.frontend.type("7");
+  table.fe.type("7");
   utilityMenu(table.game);
   EXPECT_EQ(table.game.state.lastTurn, 3);
 }
@@ -102,10 +90,10 @@ TEST(UtilityMenu, EndTheGameAfterThisTurn) {
 TEST(UtilityMenu, ARefusedFileNameShowsTheMenuAgain) {
   ScratchDirectory scratch;
   Table table;
-  table.frontend.type("5bad.name\r6\r8");
+  table.fe.type("5bad.name\r6\r8");
   utilityMenu(table.game);
-  EXPECT_EQ(table.frontend.beeps, 2);
-  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_EQ(table.fe.beeps, 2);
+  EXPECT_FALSE(table.fe.keysLeft());
   EXPECT_EQ(table.rowFrom(6, 4), "Extra Commands  -- Choose One");
   EXPECT_EQ(table.rowFrom(14, 4), "6)  Load a new game");
   EXPECT_TRUE(scratch.entries().empty());
@@ -114,43 +102,45 @@ TEST(UtilityMenu, ARefusedFileNameShowsTheMenuAgain) {
 TEST(UtilityMenu, SavesAndLoadsTheGame) {
   ScratchDirectory scratch;
   Table saver;
-  saver.frontend.type("5GAME1\r");
+  saver.fe.type("5GAME1\r");
   utilityMenu(saver.game);
-  EXPECT_FALSE(saver.frontend.keysLeft());
+  EXPECT_FALSE(saver.fe.keysLeft());
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(saver.game.state));
 
   Table loader;
   loader.game.state.turn = 17;
   loader.game.state.planets[1].ships = 99;
-  loader.frontend.type("6GAME1\r");
+  loader.fe.type("6GAME1\r");
   utilityMenu(loader.game);
-  EXPECT_FALSE(loader.frontend.keysLeft());
+  EXPECT_FALSE(loader.fe.keysLeft());
   EXPECT_EQ(loader.game.state.turn, 3);
   EXPECT_EQ(loader.game.state.planets[1].ships, 7);
 }
 
-TEST(UtilityMenu, ReviewTheInstructionsPlaysTheSixPages) {
-  auto pushPageKeys = [](HeadlessFrontend& frontend) {
-    for (int page = 0; page < 6; ++page) frontend.pushKey(" ", std::chrono::milliseconds(10));
-  };
-  Table alone;
-  pushPageKeys(alone.frontend);
-  playInstructionPages(alone.game);
+TEST(UtilityMenu, AfterTheInstructionsTheRedrawRebuildsTheGameScreen) {
+  // The game screen as it first stands: blanks on blue, then the table and map.
+  Table fresh;
+  fresh.console.color(15, 1);
+  fresh.console.cls();
+  showPlanetTable(fresh.game);
 
   Table table;
-  table.frontend.type("2");
-  pushPageKeys(table.frontend);
+  table.fe.type("2");
+  for (int page = 0; page < 6; ++page) table.fe.pushKey(" ", std::chrono::milliseconds(10));
   utilityMenu(table.game);
-  EXPECT_FALSE(table.frontend.keysLeft());
-  EXPECT_TRUE(table.console.screen().cells == alone.console.screen().cells);
+  EXPECT_FALSE(table.fe.keysLeft()) << "each of the six pages waits for a key";
+  showPlanetTable(table.game);
+  EXPECT_EQ(screenText(table.console.screen()), screenText(fresh.console.screen()))
+      << "no text of the last page stays between the table and the map";
+  EXPECT_TRUE(table.console.screen().cells == fresh.console.screen().cells);
 }
 
 TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {
   Table table;
-  table.frontend.type("3");
-  table.frontend.pushKey("q", std::chrono::seconds(1));  // typed after the box is shown
+  table.fe.type("3");
+  table.fe.pushKey("q", std::chrono::seconds(1));  // typed after the box is shown
   utilityMenu(table.game);
-  EXPECT_FALSE(table.frontend.keysLeft());
+  EXPECT_FALSE(table.fe.keysLeft());
   EXPECT_EQ(table.rowFrom(6, 4), "The command line (lower-right box)");
   EXPECT_EQ(table.rowFrom(12, 4), "your OPPONENTS!  So just enter");
   EXPECT_EQ(table.rowFrom(18, 4), "without entering a FROM planet.");
@@ -160,8 +150,7 @@ TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {
 }
 
 // Planets on a row and one diagonal: A(1,1) B(2,1) C(2,2) D(4,1) E(6,1).
-Table calculatorTable() {
-  Table table;
+void placeCalculatorPlanets(Table& table) {
   GameState& state = table.game.state;
   state = initialGameState();
   state.tickerEnabled = 0;
@@ -172,7 +161,6 @@ Table calculatorTable() {
     state.planets[i].mapX = cells[i - 1][0];
     state.planets[i].mapY = cells[i - 1][1];
   }
-  return table;
 }
 
 TEST(DistanceCalculator, PrintsDistanceAndArrivalTurn) {
@@ -190,22 +178,24 @@ TEST(DistanceCalculator, PrintsDistanceAndArrivalTurn) {
       {"bb", "The distance is 0 light years.", "Ships will arrive after turn 6"},
   };
   for (const auto& c : cases) {
-    Table table = calculatorTable();
-    table.frontend.type(std::string(c.keys) + "x");
+    Table table;
+    placeCalculatorPlanets(table);
+    table.fe.type(std::string(c.keys) + "x");
     distanceCalculator(table.game);
-    EXPECT_FALSE(table.frontend.keysLeft()) << c.keys;
+    EXPECT_FALSE(table.fe.keysLeft()) << c.keys;
     EXPECT_EQ(table.rowFrom(13, 4), c.distance) << c.keys;
     EXPECT_EQ(table.rowFrom(15, 4), c.arrival) << c.keys;
   }
 }
 
 TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
-  Table table = calculatorTable();
-  table.frontend.type("f?");
-  table.frontend.pushKey(keys::kLeft);
-  table.frontend.type("a[b ");
+  Table table;
+  placeCalculatorPlanets(table);
+  table.fe.type("f?");
+  table.fe.pushKey(keys::kLeft);
+  table.fe.type("a[b ");
   distanceCalculator(table.game);
-  EXPECT_EQ(table.frontend.beeps, 4);  // planet 6 of 5, no planet, an arrow, planet 37 of 5
+  EXPECT_EQ(table.fe.beeps, 4);  // planet 6 of 5, no planet, an arrow, planet 37 of 5
   const struct {
     int row;
     const char* text;

@@ -7,12 +7,14 @@
 
 namespace starwrest {
 
-// Blinking characters are shown and hidden in turn, a quarter second each:
-// about twice a second, as on a PC colour display.
+// As on a VGA display: blinking characters are shown and hidden in turn about
+// a quarter second each (about twice a second), the cursor twice as fast.
 constexpr Nanoseconds kBlinkPhase = std::chrono::milliseconds(250);
+constexpr Nanoseconds kCursorPhase = std::chrono::milliseconds(125);
 
-inline bool blinkVisibleAt(Nanoseconds time) { return (time / kBlinkPhase) % 2 == 0; }
-inline Nanoseconds nextBlinkChange(Nanoseconds time) { return (time / kBlinkPhase + 1) * kBlinkPhase; }
+// Whether a blink of the given phase length is in its shown half at `time`.
+inline bool shownAt(Nanoseconds time, Nanoseconds phase) { return (time / phase) % 2 == 0; }
+inline Nanoseconds nextPhaseChange(Nanoseconds time, Nanoseconds phase) { return (time / phase + 1) * phase; }
 
 // Whether any cell of the screen blinks now.
 bool hasBlinkingCells(const TextScreen& screen);

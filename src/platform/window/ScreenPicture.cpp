@@ -26,7 +26,9 @@ ScreenPicture::Look ScreenPicture::lookOf(const Cell& cell, bool blinkEnabled, b
   return look;
 }
 
-ScreenPicture::Rows ScreenPicture::draw(const TextScreen& screen, bool blinkVisible) {
+ScreenPicture::Rows ScreenPicture::draw(const TextScreen& screen, bool blinkVisible, bool cursorOn) {
+  const int cursorRow = screen.cursorVisible && cursorOn ? screen.cursorRow : 0;
+  const int cursorColumn = std::min(screen.cursorColumn, TextScreen::kColumns);
   if ((screen.border & 15) != border_) {
     drawBorder(screen.border & 15);
     looks_.fill(Look{});
@@ -35,7 +37,8 @@ ScreenPicture::Rows ScreenPicture::draw(const TextScreen& screen, bool blinkVisi
   int lastRow = 0;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Look look = lookOf(screen.at(row, column), screen.blinkEnabled, blinkVisible);
+      Look look = lookOf(screen.at(row, column), screen.blinkEnabled, blinkVisible);
+      look.cursor = row == cursorRow && column == cursorColumn;
       Look& shown = looks_[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + (column - 1))];
       if (look == shown) continue;
       drawCell(row, column, look);
@@ -61,9 +64,13 @@ void ScreenPicture::drawCell(int row, int column, const Look& look) {
   const std::uint32_t paper = kOpaque | pcColour(look.background);
   const int left = cellX(column);
   const int top = cellY(row);
+  // The cursor underlines the cell in its foreground colour, on two scan lines
+  // above the bottom, as in the VGA's text mode.
+  const int cursorTop = font_.cellHeight() - 3;
   for (int y = 0; y < font_.cellHeight(); ++y) {
     std::uint32_t* line = &pixels_[static_cast<std::size_t>((top + y) * width_ + left)];
-    for (int x = 0; x < font_.cellWidth(); ++x) line[x] = font_.lit(look.character, x, y) ? ink : paper;
+    const bool underline = look.cursor && (y == cursorTop || y == cursorTop + 1);
+    for (int x = 0; x < font_.cellWidth(); ++x) line[x] = underline || font_.lit(look.character, x, y) ? ink : paper;
   }
 }
 

@@ -32,8 +32,9 @@ class ScreenPicture {
     int first = 0;
     int count = 0;
   };
-  // Draws the screen with its blinking characters shown or hidden.
-  Rows draw(const TextScreen& screen, bool blinkVisible);
+  // Draws the screen with its blinking characters shown or hidden, and the
+  // cursor (when the screen shows one) in its shown or hidden phase.
+  Rows draw(const TextScreen& screen, bool blinkVisible, bool cursorOn);
 
  private:
   // What a cell shows: its character and its resolved colours.
@@ -41,6 +42,7 @@ class ScreenPicture {
     std::uint8_t character = 0;
     std::uint8_t foreground = 0;
     std::uint8_t background = 0;
+    bool cursor = false;
     bool drawn = false;
     friend bool operator==(const Look&, const Look&) = default;
   };

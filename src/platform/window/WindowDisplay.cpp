@@ -39,8 +39,8 @@ int WindowDisplay::initialScale() const {
   return std::max(1, std::min(usable.w * 9 / 10 / picture_.width(), usable.h * 9 / 10 / picture_.height()));
 }
 
-void WindowDisplay::show(const TextScreen& screen, bool blinkVisible) {
-  const ScreenPicture::Rows changed = picture_.draw(screen, blinkVisible);
+void WindowDisplay::show(const TextScreen& screen, bool blinkVisible, bool cursorOn) {
+  const ScreenPicture::Rows changed = picture_.draw(screen, blinkVisible, cursorOn);
   if (changed.count == 0) return;
   if (SDL_Surface* target = SDL_GetWindowSurface(window_)) copyRows(target, changed.first, changed.count);
 }

@@ -19,7 +19,7 @@ class WindowDisplay {
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   // Draws the screen into the window.
-  void show(const TextScreen& screen, bool blinkVisible);
+  void show(const TextScreen& screen, bool blinkVisible, bool cursorOn);
   // Draws the whole window again (after it was uncovered or resized).
   void refresh();
   void toggleFullScreen();

@@ -26,7 +26,7 @@ SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowFrontend::WindowFrontend(const PcFont& font) : display_(font) {
   SDL_StartTextInput();
-  display_.show(screen_, true);
+  display_.show(screen_, true, true);
 }
 
 WindowFrontend::~WindowFrontend() { SDL_StopTextInput(); }
@@ -53,6 +53,19 @@ std::optional<Key> WindowFrontend::readKey(Nanoseconds timeout) {
 // Keys typed during a sleep wait in the queue, like the PC's keyboard buffer.
 void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration, false); }
 
+void WindowFrontend::holdLastScreen() {
+  if (closed_) return;
+  // Keys typed ahead must not take the last screen away before it is seen.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  keys_.clear();
+  try {
+    while (!readKey(std::chrono::hours(1))) {
+    }
+  } catch (const QuitRequested&) {
+  }
+}
+
 void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
     SDL_Event event;
@@ -73,24 +86,30 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
 
 Nanoseconds WindowFrontend::nextWake(Nanoseconds time, Nanoseconds deadline) const {
   Nanoseconds wake = deadline;
-  if (blinking_) wake = std::min(wake, nextBlinkChange(time));
+  if (blinking_) wake = std::min(wake, nextPhaseChange(time, kBlinkPhase));
+  if (screen_.cursorVisible) wake = std::min(wake, nextPhaseChange(time, kCursorPhase));
   if (dirty_) wake = std::min(wake, lastDraw_ + kFrameInterval);
   return std::max(wake, time);
 }
 
 void WindowFrontend::drawIfDue(Nanoseconds time) {
-  const bool blinkVisible = blinkVisibleAt(time);
-  const bool blinkChanged = blinking_ && blinkVisible != blinkShown_;
-  if (!blinkChanged && !(dirty_ && time >= lastDraw_ + kFrameInterval)) return;
-  display_.show(screen_, blinkVisible);
+  const bool blinkVisible = shownAt(time, kBlinkPhase);
+  const bool cursorOn = shownAt(time, kCursorPhase);
+  const bool phaseChanged =
+      (blinking_ && blinkVisible != blinkShown_) || (screen_.cursorVisible && cursorOn != cursorShown_);
+  if (!phaseChanged && !(dirty_ && time >= lastDraw_ + kFrameInterval)) return;
+  display_.show(screen_, blinkVisible, cursorOn);
   blinkShown_ = blinkVisible;
+  cursorShown_ = cursorOn;
   dirty_ = false;
   lastDraw_ = time;
 }
 
 void WindowFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: throw QuitRequested{};
+    case SDL_QUIT:
+      closed_ = true;
+      throw QuitRequested{};
     case SDL_TEXTINPUT:
       for (Key& key : keysForText(event.text.text)) keys_.push_back(std::move(key));
       break;

@@ -22,7 +22,7 @@ struct SdlVideo {
 
 // The game in a window that looks like a PC colour display, with the PC's
 // keyboard codes and its speaker. Waiting blocks on SDL's event queue and wakes
-// only for keys, window events, blink changes and deadlines.
+// only for keys, window events, blink and cursor changes and deadlines.
 class WindowFrontend : public Frontend {
  public:
   explicit WindowFrontend(const PcFont& font);
@@ -34,6 +34,10 @@ class WindowFrontend : public Frontend {
   void beep() override;
   Nanoseconds now() override;
   void sleepFor(Nanoseconds duration) override;
+
+  // After the game: the last screen stays, as it did when the program returned
+  // to DOS, until the player presses a new key or closes the window.
+  void holdLastScreen();
 
  private:
   // The screen is drawn at most this often, however often the game presents it.
@@ -53,8 +57,10 @@ class WindowFrontend : public Frontend {
   bool blinking_ = false;
   bool dirty_ = false;
   bool blinkShown_ = true;
+  bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
   std::deque<Key> keys_;
+  bool closed_ = false;
 };
 
 }  // namespace starwrest

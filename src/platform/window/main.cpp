@@ -10,6 +10,7 @@ int main() {
     const starwrest::PcFont font = starwrest::PcFont::loadInstalled();
     starwrest::WindowFrontend frontend(font);
     starwrest::runProgram(frontend);
+    frontend.holdLastScreen();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "starwrest-window: %s\n", error.what());
     return 1;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/Keys.h"
 #include "platform/window/InstalledFont.h"
@@ -64,6 +65,22 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   EXPECT_THROW(frontend.readKey(std::chrono::seconds(5)), QuitRequested);
   pushQuit();
   EXPECT_THROW(frontend.sleepFor(std::chrono::seconds(5)), QuitRequested);
+  frontend.holdLastScreen();  // a closed window holds nothing: this returns at once
+}
+
+TEST_F(WindowFrontendTest, LastScreenStaysUntilANewKey) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font);
+  pushText("early");
+  frontend.sleepFor(Nanoseconds::zero());
+  pushText("ahead");
+  std::thread player([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pushText("q");
+  });
+  frontend.holdLastScreen();
+  player.join();
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt) << "keys typed ahead were not dropped";
 }
 
 TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {

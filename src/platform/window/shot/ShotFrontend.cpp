@@ -21,6 +21,13 @@ std::optional<Key> ShotFrontend::readKey(Nanoseconds timeout) {
   return HeadlessFrontend::readKey(timeout);
 }
 
+void ShotFrontend::finish() {
+  for (const ShotScript::Step& step : steps_) {
+    if (const auto* shot = std::get_if<ShotScript::Shot>(&step)) save_(shown_, shot->file);
+  }
+  steps_.clear();
+}
+
 bool ShotFrontend::runSteps() {
   while (!keysLeft() && !steps_.empty()) {
     if (clock < waitEnd_) return false;

@@ -21,6 +21,8 @@ class ShotFrontend : public HeadlessFrontend {
 
   void present(const TextScreen& screen) override;
   std::optional<Key> readKey(Nanoseconds timeout) override;
+  // The game has ended: the shots left in the script show its last screen.
+  void finish();
 
  private:
   // Runs steps until keys are queued or a wait holds the game; false at a wait.

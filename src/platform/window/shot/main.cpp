@@ -26,7 +26,7 @@ int run(const char* scriptFile, const std::string& directory) {
   const PcFont font = PcFont::loadInstalled();
   ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) {
     ScreenPicture picture(font);
-    picture.draw(screen, true);
+    picture.draw(screen, true, false);
     writePng(picture, directory + "/" + file);
     std::printf("%s/%s\n", directory.c_str(), file.c_str());
   });
@@ -35,6 +35,7 @@ int run(const char* scriptFile, const std::string& directory) {
   try {
     startUp(game, [] { return kWindowCount; });
     runMainSequence(game);
+    frontend.finish();
   } catch (const KeysExhausted&) {
   }
   return 0;

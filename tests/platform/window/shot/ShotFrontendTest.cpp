@@ -40,5 +40,20 @@ TEST(ShotFrontend, ShotsShowTheScreenAtTheNextKeyWait) {
   EXPECT_THROW(console.waitKey(), KeysExhausted);
 }
 
+TEST(ShotFrontend, ShotsAfterTheEndShowTheLastScreen) {
+  const ShotScript script = parseShotScript("keys x\nshot last\nkeys y\nshot also\n");
+  std::map<std::string, TextScreen> shots;
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) { shots[file] = screen; });
+  Console console(frontend);
+  console.print(console.waitKey());
+  console.print("!");
+  console.present();
+  EXPECT_TRUE(shots.empty());
+  frontend.finish();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots["last"].at(1, 2).character, '!');
+  EXPECT_EQ(shots["also"].at(1, 2).character, '!');
+}
+
 }  // namespace
 }  // namespace starwrest

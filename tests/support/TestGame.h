@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Game.h"
+#include "platform/headless/HeadlessFrontend.h"
+
+namespace starwrest::testing {
+
+// A game on a headless front end (or one built on it) with a seeded random
+// source: the setting of most tests. Fixtures derive from it next to
+// ::testing::Test; a test that needs several games makes several.
+template <typename FrontendType = HeadlessFrontend>
+struct TestGame {
+  explicit TestGame(std::uint64_t seed) : game(console, RandomSource(seed)) {}
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
+
+  const Cell& cell(int row, int column) const { return console.screen().at(row, column); }
+
+  FrontendType fe;
+  Console console{fe};
+  Game game;
+};
+
+}  // namespace starwrest::testing
