@@ -144,6 +144,28 @@ TEST(BuiltInPages, QuestionsAndLinesAreAsTheyMustBe) {
   }
 }
 
+// The first four instruction pages are two paragraphs of full 80-column rows:
+// a paragraph's first row is indented by 15 blanks, the others by 10.
+TEST(BuiltInPages, RulePagesAreTwoIndentedParagraphsOfFullRows) {
+  const std::pair<const char*, int> pages[] = {
+      {"scriptInstructions1", 19}, {"scriptInstructions2", 17}, {"scriptInstructions3", 17}, {"scriptInstructions4", 14}};
+  ScriptStore store = builtInPages();
+  for (const auto& [point, lastRow] : pages) {
+    const ScreenOutline page = outlineOf(store, point);
+    EXPECT_EQ(page.rows.at(6), "") << point;
+    int paragraphs = 0;
+    for (int row = 7; row <= lastRow; ++row) {
+      const std::string& line = page.rows.at(row);
+      EXPECT_EQ(line.size(), 80u) << point << " row " << row;
+      const std::size_t indent = line.find_first_not_of(' ');
+      EXPECT_TRUE(indent == 10 || indent == 15) << point << " row " << row;
+      if (indent == 15) ++paragraphs;
+    }
+    EXPECT_EQ(page.rows.at(7).find_first_not_of(' '), 15u) << point;
+    EXPECT_EQ(paragraphs, 2) << point;
+  }
+}
+
 TEST(BuiltInPages, EveryTextFitsARowAndEveryCharacterHasItsCodePageForm) {
   std::size_t questionMarksInItems = 0;
   for (const ScriptItem& item : builtInPages().items()) {
