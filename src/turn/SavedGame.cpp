@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "screen/Boxes.h"
 #include "turn/SaveFile.h"
@@ -12,8 +13,11 @@ namespace {
 
 constexpr std::size_t kLongestName = 8;
 
+// Any printable character but the period and the path separator, so that a
+// save stays in the current directory.
 bool isNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 32 && code != 127 && c != '.' && c != '/';
 }
 
 // The box that asks for the file name; answers the typed line.
@@ -48,7 +52,7 @@ bool isAcceptableFileName(std::string_view name) {
   return true;
 }
 
-std::string saveFileName(std::string_view name) { return std::string(name) + "KDX"; }
+std::string saveFileName(std::string_view name) { return cp437ToUtf8(name) + "KDX"; }
 
 FileOutcome saveGame(Game& game) {
   const std::string name = askFileName(game, "SAVE GAME UTILITY");

@@ -15,10 +15,11 @@ enum class FileOutcome { Refused, Finished };
 FileOutcome saveGame(Game& game);
 FileOutcome loadGame(Game& game);
 
-// A typed name fit for a file of the current directory: 1 to 8 letters,
-// digits, "-" or "_".
+// A typed name fit for a file of the current directory: 1 to 8 printable
+// characters, none of them a period or "/".
 bool isAcceptableFileName(std::string_view name);
-// The file a typed name stands for: the name followed directly by "KDX".
+// The file a typed name stands for: the name (in UTF-8, as the file system
+// shows it) followed directly by "KDX".
 std::string saveFileName(std::string_view name);
 
 }  // namespace starwrest

@@ -37,6 +37,15 @@ int chooseItem(Game& game) {
   }
 }
 
+// The pages fill the whole screen; clearing it to the game's blue afterwards
+// lets the redraw of the table and the map leave no page text in the gaps
+// between the game's boxes.
+void reviewInstructions(Game& game) {
+  playInstructionPages(game);
+  game.console.color(15, 1);
+  game.console.cls();
+}
+
 void toggleTicker(Game& game) {
   game.state.tickerEnabled = 1 - game.state.tickerEnabled;
   clearTickerLine(game.console);
@@ -49,7 +58,7 @@ void utilityMenu(Game& game) {
     drawMenu(game.console);
     switch (chooseItem(game)) {
       case 1: distanceCalculator(game); return;
-      case 2: playInstructionPages(game); return;
+      case 2: reviewInstructions(game); return;
       case 3: commandLineHelp(game); return;
       case 4: toggleTicker(game); return;
       case 5:

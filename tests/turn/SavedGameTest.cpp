@@ -82,7 +82,7 @@ TEST(SavedGame, ALoadReplacesTheGameInPlace) {
 }
 
 TEST(SavedGame, BadNamesAreRefusedWithABeep) {
-  const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "a\\b", "A B", "*", "A:B", "\x82t\x82"};
+  const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "/"};
   for (const char* name : names) {
     ScratchDirectory scratch;
     Table table;
@@ -108,11 +108,31 @@ TEST(SavedGame, NamesOfTheCurrentDirectory) {
     const char* name;
     bool acceptable;
   } cases[] = {
-      {"GAME1", true}, {"a", true},    {"my-game_", true}, {"12345678", true}, {"", false},
-      {"123456789", false}, {"a.b", false}, {"a\tb", false}, {"a\x01", false}, {"a\x7f", false},
+      {"GAME1", true},      {"a", true},      {"my-game_", true}, {"12345678", true}, {"A B", true},
+      {"#1!", true},        {"a\\b", true},   {"\x82t\x82", true}, {"", false},        {"123456789", false},
+      {"a.b", false},       {"a/b", false},   {"a\tb", false},    {"a\x01", false},   {"a\x7f", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isAcceptableFileName(c.name), c.acceptable) << c.name;
   EXPECT_EQ(saveFileName("GAME1"), "GAME1KDX");
+}
+
+TEST(SavedGame, NamesBeyondLettersAndDigitsSaveAndLoad) {
+  ScratchDirectory scratch;
+  for (const char* name : {"A B!", "\x82t\x82"}) {
+    Table saver;
+    saver.game.state = smallGame();
+    saver.game.state.turn = 5;
+    saver.fe.type(std::string(name) + "\r");
+    EXPECT_EQ(saveGame(saver.game), FileOutcome::Finished) << name;
+
+    Table loader;
+    loader.game.state = smallGame();
+    loader.fe.type(std::string(name) + "\r");
+    EXPECT_EQ(loadGame(loader.game), FileOutcome::Finished) << name;
+    EXPECT_EQ(loader.game.state.turn, 5) << name;
+    EXPECT_EQ(loader.fe.beeps, 0) << name;
+  }
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"A B!KDX", "\u00e9t\u00e9KDX"}));
 }
 
 TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {

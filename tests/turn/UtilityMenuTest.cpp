@@ -4,17 +4,18 @@
 
 #include "platform/Files.h"
 #include "platform/Keys.h"
-#include "screen/TitleSequence.h"
 #include "support/ScratchDirectory.h"
 #include "support/ScreenText.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
+#include "turn/PlanetTable.h"
 #include "turn/SaveFile.h"
 
 namespace starwrest {
 namespace {
 
 using testing::ScratchDirectory;
+using testing::screenText;
 using testing::smallGame;
 
 constexpr std::uint8_t kWhiteOnRed = 0x4F;
@@ -116,20 +117,22 @@ TEST(UtilityMenu, SavesAndLoadsTheGame) {
   EXPECT_EQ(loader.game.state.planets[1].ships, 7);
 }
 
-TEST(UtilityMenu, ReviewTheInstructionsPlaysTheSixPages) {
-  auto pushPageKeys = [](HeadlessFrontend& frontend) {
-    for (int page = 0; page < 6; ++page) frontend.pushKey(" ", std::chrono::milliseconds(10));
-  };
-  Table alone;
-  pushPageKeys(alone.fe);
-  playInstructionPages(alone.game);
+TEST(UtilityMenu, AfterTheInstructionsTheRedrawRebuildsTheGameScreen) {
+  // The game screen as it first stands: blanks on blue, then the table and map.
+  Table fresh;
+  fresh.console.color(15, 1);
+  fresh.console.cls();
+  showPlanetTable(fresh.game);
 
   Table table;
   table.fe.type("2");
-  pushPageKeys(table.fe);
+  for (int page = 0; page < 6; ++page) table.fe.pushKey(" ", std::chrono::milliseconds(10));
   utilityMenu(table.game);
-  EXPECT_FALSE(table.fe.keysLeft());
-  EXPECT_TRUE(table.console.screen().cells == alone.console.screen().cells);
+  EXPECT_FALSE(table.fe.keysLeft()) << "each of the six pages waits for a key";
+  showPlanetTable(table.game);
+  EXPECT_EQ(screenText(table.console.screen()), screenText(fresh.console.screen()))
+      << "no text of the last page stays between the table and the map";
+  EXPECT_TRUE(table.console.screen().cells == fresh.console.screen().cells);
 }
 
 TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {

@@ -59,6 +59,10 @@ void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration
 
 void WindowFrontend::holdLastScreen() {
   if (closed_) return;
+  // Keys typed ahead must not take the last screen away before it is seen.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  keys_.clear();
   try {
     while (!readKey(std::chrono::hours(1))) {
     }
