@@ -12,10 +12,12 @@ namespace starwrest {
 void runMainSequence(Game& game) {
   Console& console = game.console;
   titleSequence(game);
+  // The setup questions stand in yellow on a blue screen.
   console.color(14, 1);
   console.cls();
   setupDialogue(game);
   generateGalaxy(game);
+  // The turns begin on a blue screen with a blue border.
   console.color(15, 1, 1);
   console.cls();
   runTurns(game);
