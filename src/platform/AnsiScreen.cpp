@@ -21,11 +21,28 @@ std::string colourSequence(std::uint8_t attribute, bool blinkEnabled) {
   return sequence + "m";
 }
 
+// A blank on a black background: nothing a terminal would show.
+bool showsNothing(const Cell& cell, bool blinkEnabled) {
+  const bool blank = cell.character == ' ' || cell.character == 0 || cell.character == 255;
+  const bool brightBackground = (cell.attribute & 0x80) != 0 && !blinkEnabled;
+  return blank && (cell.attribute & 0x70) == 0 && !brightBackground;
+}
+
+int lastShownRow(const TextScreen& screen) {
+  for (int row = TextScreen::kRows; row >= 1; --row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      if (!showsNothing(screen.at(row, column), screen.blinkEnabled)) return row;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string ansiScreenText(const TextScreen& screen) {
   std::string text;
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
+  const int lastRow = lastShownRow(screen);
+  for (int row = 1; row <= lastRow; ++row) {
     int shownAttribute = -1;
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = screen.at(row, column);

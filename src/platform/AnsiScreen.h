@@ -6,8 +6,10 @@
 
 namespace starwrest {
 
-// The screen as 25 lines of UTF-8 text with ANSI colour codes, as a terminal
-// shows it: left behind in the terminal when the program ends.
+// The screen as lines of UTF-8 text with ANSI colour codes, as a terminal
+// shows it: left behind in the terminal when the program ends. The dump stops
+// after the last row that shows anything, so that the shell prompt below it
+// does not push the first row out of a 25-line terminal.
 std::string ansiScreenText(const TextScreen& screen);
 
 }  // namespace starwrest

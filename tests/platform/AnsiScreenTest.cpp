@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace starwrest {
 namespace {
 
@@ -12,15 +14,45 @@ std::string dumpLine(const std::string& dump, int row) {
   return dump.substr(start, dump.find('\n', start) - start);
 }
 
-TEST(AnsiScreen, TwentyFiveLinesOfColouredUtf8) {
+int lineCount(const std::string& dump) { return static_cast<int>(std::count(dump.begin(), dump.end(), '\n')); }
+
+TEST(AnsiScreen, ColouredUtf8Lines) {
   TextScreen screen;
   screen.at(1, 1) = Cell{201, 0x1E};
   screen.at(1, 2) = Cell{'A', 0x1E};
   screen.at(1, 3) = Cell{1, 0x1E};
+  screen.at(3, 80) = Cell{'z', 0x07};
   const std::string dump = ansiScreenText(screen);
-  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 25);
   EXPECT_EQ(dumpLine(dump, 1), "\033[0;93;44m\u2554A\u263A\033[0;37;40m" + std::string(77, ' ') + "\033[0m");
-  EXPECT_EQ(dumpLine(dump, 25), "\033[0;37;40m" + std::string(80, ' ') + "\033[0m");
+  EXPECT_EQ(dumpLine(dump, 2), "\033[0;37;40m" + std::string(80, ' ') + "\033[0m");
+  EXPECT_EQ(dumpLine(dump, 3), "\033[0;37;40m" + std::string(79, ' ') + "z\033[0m");
+}
+
+// The dump ends after the last row a terminal would show, so that the shell
+// prompt after it does not scroll the top row out of a 25-line terminal.
+TEST(AnsiScreen, StopsAfterTheLastShownRow) {
+  const struct {
+    int row;
+    Cell cell;
+    bool blinkEnabled;
+    int lines;
+  } cases[] = {
+      {18, Cell{'.', 0x07}, true, 18},   // text
+      {20, Cell{' ', 0x10}, true, 20},   // a blank on blue
+      {21, Cell{' ', 0x8F}, false, 21},  // a blank on a bright background
+      {21, Cell{' ', 0x8F}, true, 0},    // a blinking blank on black
+      {22, Cell{' ', 0x0F}, true, 0},    // a white blank on black
+      {22, Cell{0, 0x07}, true, 0},
+      {23, Cell{255, 0x07}, true, 0},
+      {25, Cell{'x', 0x07}, true, 25},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.cells.fill(Cell{' ', 0x00});
+    screen.at(c.row, 40) = c.cell;
+    screen.blinkEnabled = c.blinkEnabled;
+    EXPECT_EQ(lineCount(ansiScreenText(screen)), c.lines) << c.row;
+  }
 }
 
 TEST(AnsiScreen, PcColoursAndTheBlinkBit) {

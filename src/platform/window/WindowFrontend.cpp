@@ -36,6 +36,10 @@ Nanoseconds WindowFrontend::now() { return std::chrono::steady_clock::now() - st
 void WindowFrontend::beep() { speaker_.play({kBeepHertz, kBeepSeconds * SpeakerWave::kTicksPerSecond}); }
 
 void WindowFrontend::present(const TextScreen& screen) {
+  // Events that came while the game was busy (the speed measurement) are
+  // answered here: a close ends the program, an uncovered window is redrawn.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
   screen_ = screen;
   blinking_ = hasBlinkingCells(screen_);
   dirty_ = true;
@@ -55,6 +59,10 @@ void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration
 
 void WindowFrontend::holdLastScreen() {
   if (closed_) return;
+  // Keys typed ahead must not take the last screen away before it is seen.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  keys_.clear();
   try {
     while (!readKey(std::chrono::hours(1))) {
     }

@@ -36,7 +36,7 @@ class WindowFrontend : public Frontend {
   void sleepFor(Nanoseconds duration) override;
 
   // After the game: the last screen stays, as it did when the program returned
-  // to DOS, until the player presses a key or closes the window.
+  // to DOS, until the player presses a new key or closes the window.
   void holdLastScreen();
 
  private:

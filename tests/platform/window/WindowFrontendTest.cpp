@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/Keys.h"
 #include "platform/window/InstalledFont.h"
@@ -60,6 +61,8 @@ TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
 TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   REQUIRE_PC_FONT(font);
   WindowFrontend frontend(*font);
+  pushQuit();  // a close while the game computes is noticed when it next shows the screen
+  EXPECT_THROW(frontend.present(TextScreen{}), QuitRequested);
   pushQuit();
   EXPECT_THROW(frontend.readKey(std::chrono::seconds(5)), QuitRequested);
   pushQuit();
@@ -67,12 +70,19 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   frontend.holdLastScreen();  // a closed window holds nothing: this returns at once
 }
 
-TEST_F(WindowFrontendTest, LastScreenStaysUntilAKey) {
+TEST_F(WindowFrontendTest, LastScreenStaysUntilANewKey) {
   REQUIRE_PC_FONT(font);
   WindowFrontend frontend(*font);
-  pushText("q");
+  pushText("early");
+  frontend.sleepFor(Nanoseconds::zero());
+  pushText("ahead");
+  std::thread player([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pushText("q");
+  });
   frontend.holdLastScreen();
-  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt) << "the key that ended the hold is used up";
+  player.join();
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt) << "keys typed ahead were not dropped";
 }
 
 TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {
