@@ -20,7 +20,14 @@ void startUp(Game& game, const std::function<std::int64_t()>& countWindow) {
   console.locate(10, 10);
   console.print("Computing system speed for proper game play.   Please stand by...");
   console.present();
-  applyDelayUnit(game, delayUnitFromCount(calibrateLoopSpeed(countWindow)));
+  // The screen is shown again after every window, so that a front end can
+  // answer its window system (a close, an uncovered window) while it counts.
+  const auto countAndShow = [&] {
+    const std::int64_t count = countWindow();
+    console.present();
+    return count;
+  };
+  applyDelayUnit(game, delayUnitFromCount(calibrateLoopSpeed(countAndShow)));
 }
 
 }  // namespace starwrest

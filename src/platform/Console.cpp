@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/Keys.h"
@@ -18,6 +19,39 @@ std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
+}
+
+// The one item of a text reply: a quoted text, or the line without its
+// blanks; nothing for two items.
+std::optional<std::string> textItem(std::string_view line) {
+  std::string_view rest = trimBlanks(line);
+  if (!rest.empty() && rest.front() == '"') {
+    const auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) return std::string(rest.substr(1));
+    if (!trimBlanks(rest.substr(close + 1)).empty()) return std::nullopt;
+    return std::string(rest.substr(1, close - 1));
+  }
+  if (rest.find(',') != std::string_view::npos) return std::nullopt;
+  return std::string(rest);
+}
+
+// The value of a number reply: 0 for an empty line, nothing for anything but
+// one number.
+std::optional<double> numberItem(std::string_view line) {
+  const std::string_view item = trimBlanks(line);
+  if (item.empty()) return 0;
+  const NumberPrefix number = readNumberPrefix(item);
+  // A value beyond single precision is refused like any malformed reply.
+  const bool fits = std::fabs(number.value) <= std::numeric_limits<float>::max();
+  if (number.hasDigits && number.length == item.size() && fits) return number.value;
+  return std::nullopt;
+}
+
+// A cleared cell takes the current colours, as CLS and the BIOS scroll give it:
+// the background shows, and the cursor drawn on it has the foreground colour.
+// The blink bit is left out, so that a cleared screen never blinks.
+Cell blankCell(const TextScreen& screen) {
+  return Cell{' ', static_cast<std::uint8_t>(screen.currentAttribute() & 0x7F)};
 }
 
 }  // namespace
@@ -40,16 +74,14 @@ void Console::color(int foreground, int background, int border) {
 }
 
 void Console::cls() {
-  const Cell blank{' ', static_cast<std::uint8_t>((screen_.background & 7) << 4)};
-  screen_.cells.fill(blank);
+  screen_.cells.fill(blankCell(screen_));
   screen_.cursorRow = 1;
   screen_.cursorColumn = 1;
 }
 
 void Console::scrollUp() {
   std::copy(screen_.cells.begin() + TextScreen::kColumns, screen_.cells.end(), screen_.cells.begin());
-  const Cell blank{' ', static_cast<std::uint8_t>((screen_.background & 7) << 4)};
-  std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blank);
+  std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blankCell(screen_));
   ++scrolls_;
 }
 
@@ -120,43 +152,23 @@ std::string Console::inputLine() {
   return line;
 }
 
-std::optional<std::string> Console::parseTextItem(std::string_view line) const {
-  std::string_view rest = trimBlanks(line);
-  if (!rest.empty() && rest.front() == '"') {
-    const auto close = rest.find('"', 1);
-    if (close == std::string_view::npos) return std::string(rest.substr(1));
-    if (!trimBlanks(rest.substr(close + 1)).empty()) return std::nullopt;
-    return std::string(rest.substr(1, close - 1));
-  }
-  if (rest.find(',') != std::string_view::npos) return std::nullopt;
-  return std::string(rest);
-}
-
-double Console::inputNumber(std::string_view prompt) {
+template <typename Parse>
+auto Console::askUntilParsed(std::string_view prompt, Parse parse) {
   for (;;) {
     print(prompt);
     print("? ");
-    const std::string line = inputLine();
-    const std::string_view item = trimBlanks(line);
-    if (item.empty()) return 0;
-    const NumberPrefix number = readNumberPrefix(item);
-    // A value beyond single precision is refused like any malformed reply.
-    const bool fits = std::fabs(number.value) <= std::numeric_limits<float>::max();
-    if (number.hasDigits && number.length == item.size() && fits) return number.value;
-    print("Redo from start");
-    newline();
+    if (auto item = parse(inputLine())) return *item;
+    redoFromStart();
   }
 }
 
-std::string Console::inputText(std::string_view prompt) {
-  for (;;) {
-    print(prompt);
-    print("? ");
-    const std::string line = inputLine();
-    if (auto item = parseTextItem(line)) return *item;
-    print("Redo from start");
-    newline();
-  }
+double Console::inputNumber(std::string_view prompt) { return askUntilParsed(prompt, numberItem); }
+
+std::string Console::inputText(std::string_view prompt) { return askUntilParsed(prompt, textItem); }
+
+void Console::redoFromStart() {
+  print("Redo from start");
+  newline();
 }
 
 void Console::beep() { frontend_.beep(); }

@@ -45,6 +45,8 @@ class Console {
   // answers a malformed reply with "Redo from start" and the same question.
   double inputNumber(std::string_view prompt);
   std::string inputText(std::string_view prompt);
+  // The answer to a refused reply: "Redo from start" on a line of its own.
+  void redoFromStart();
 
   // Sound.
   void beep();
@@ -73,7 +75,9 @@ class Console {
   void putCharacter(std::uint8_t character);
   void wrapIfPending();
   void scrollUp();
-  std::optional<std::string> parseTextItem(std::string_view line) const;
+  // Asks until `parse` makes an item of the reply, answering each refused one.
+  template <typename Parse>
+  auto askUntilParsed(std::string_view prompt, Parse parse);
 
   Frontend& frontend_;
   TextScreen screen_;

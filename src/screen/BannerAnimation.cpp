@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/Delays.h"
 #include "core/RandomNumbers.h"

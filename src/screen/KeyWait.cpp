@@ -1,6 +1,9 @@
 #include "screen/KeyWait.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/Keys.h"
 #include "screen/TickerMessages.h"

@@ -17,8 +17,7 @@ double askCount(Console& console, std::string_view prompt) {
   for (;;) {
     const double reply = console.inputNumber(prompt);
     if (reply == std::floor(reply) && std::fabs(reply) <= kLargestCount) return reply;
-    console.print("Redo from start");
-    console.newline();
+    console.redoFromStart();
   }
 }
 

@@ -1,6 +1,6 @@
-#include <cmath>
+#include "turn/FleetOrder.h"
 
-#include "turn/MoveEntry.h"
+#include <cmath>
 
 namespace starwrest {
 

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
+#include "turn/FleetOrder.h"
 #include "turn/PlanetTable.h"
 #include "turn/UtilityMenu.h"
 

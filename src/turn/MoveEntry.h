@@ -10,13 +10,5 @@ enum class EntryOutcome { Done, Back };
 // nothing drawn, when he is out of the game); Back when he hands the keyboard
 // to the previous player.
 EntryOutcome enterOrders(Game& game, int player);
-// Sends ships from source to destination as a new fleet of the player. The
-// fleet table must have room for it.
-void launchFleet(Game& game, int player, int source, int destination, int ships);
-// Puts a fleet into the table and counts it, keeping the order by distance
-// left. The table must have room for it.
-void insertFleet(GameState& state, const Fleet& fleet);
-// The map distance less 0.0001, in single precision.
-float fleetDistance(const GameState& state, int source, int destination);
 
 }  // namespace starwrest

@@ -1,5 +1,8 @@
 #include "turn/SaveFile.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/NumberText.h"
 
 namespace starwrest {

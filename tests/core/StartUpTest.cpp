@@ -22,10 +22,11 @@ TEST(StartUp, ShowsTheMessageAndDerivesTheDelays) {
     testing::TestGame<> test(1);
     std::size_t window = 0;
     const auto windows = [&] {
-      // The message is on the screen, and shown, before the first window counts.
+      // The message is on the screen, and shown, before the first window
+      // counts; it is shown again after every window.
       EXPECT_EQ(testing::rowText(test.console.screen(), 10),
                 "         Computing system speed for proper game play.   Please stand by...");
-      EXPECT_GE(test.fe.presents, 1);
+      EXPECT_EQ(test.fe.presents, static_cast<int>(window) + 1);
       return c.counts.at(window++);
     };
     startUp(test.game, windows);

@@ -1,10 +1,11 @@
+#include "turn/FleetOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "support/SmallGalaxy.h"
 #include "support/TestGame.h"
-#include "turn/MoveEntry.h"
 
 namespace starwrest {
 namespace {

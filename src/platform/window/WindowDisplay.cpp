@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/window/PictureFit.h"
 
@@ -13,9 +14,9 @@ namespace {
 }  // namespace
 
 WindowDisplay::WindowDisplay(const PcFont& font) : picture_(font) {
-  // The window's surface is sent to the screen as it is, not through a 3D
-  // renderer, which may be a software one that costs far more.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // On X11 the window's surface goes to the screen as it is (shared memory),
+  // not through a 3D renderer, which may be a software one that costs far more.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = initialScale();
   window_ = SDL_CreateWindow("STARWREST", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture_.width() * scale,
                              picture_.height() * scale, SDL_WINDOW_RESIZABLE);

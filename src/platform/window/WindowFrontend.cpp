@@ -36,6 +36,10 @@ Nanoseconds WindowFrontend::now() { return std::chrono::steady_clock::now() - st
 void WindowFrontend::beep() { speaker_.play({kBeepHertz, kBeepSeconds * SpeakerWave::kTicksPerSecond}); }
 
 void WindowFrontend::present(const TextScreen& screen) {
+  // Events that came while the game was busy (the speed measurement) are
+  // answered here: a close ends the program, an uncovered window is redrawn.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
   screen_ = screen;
   blinking_ = hasBlinkingCells(screen_);
   dirty_ = true;

@@ -61,6 +61,8 @@ TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
 TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   REQUIRE_PC_FONT(font);
   WindowFrontend frontend(*font);
+  pushQuit();  // a close while the game computes is noticed when it next shows the screen
+  EXPECT_THROW(frontend.present(TextScreen{}), QuitRequested);
   pushQuit();
   EXPECT_THROW(frontend.readKey(std::chrono::seconds(5)), QuitRequested);
   pushQuit();
