@@ -47,7 +47,12 @@ std::optional<double> numberItem(std::string_view line) {
   return std::nullopt;
 }
 
-Cell blankCell(int background) { return Cell{' ', static_cast<std::uint8_t>((background & 7) << 4)}; }
+// A cleared cell takes the current colours, as CLS and the BIOS scroll give it:
+// the background shows, and the cursor drawn on it has the foreground colour.
+// The blink bit is left out, so that a cleared screen never blinks.
+Cell blankCell(const TextScreen& screen) {
+  return Cell{' ', static_cast<std::uint8_t>(screen.currentAttribute() & 0x7F)};
+}
 
 }  // namespace
 
@@ -69,14 +74,14 @@ void Console::color(int foreground, int background, int border) {
 }
 
 void Console::cls() {
-  screen_.cells.fill(blankCell(screen_.background));
+  screen_.cells.fill(blankCell(screen_));
   screen_.cursorRow = 1;
   screen_.cursorColumn = 1;
 }
 
 void Console::scrollUp() {
   std::copy(screen_.cells.begin() + TextScreen::kColumns, screen_.cells.end(), screen_.cells.begin());
-  std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blankCell(screen_.background));
+  std::fill(screen_.cells.end() - TextScreen::kColumns, screen_.cells.end(), blankCell(screen_));
   ++scrolls_;
 }
 

@@ -41,9 +41,9 @@ void distanceCalculator(Game& game) {
   const float lightYears = std::floor(d * 500.0f) / 1000.0f;
   const float arrival = std::floor(d / 2.0f - 0.0001f + static_cast<float>(game.state.turn));
 
-  printAt(console, 13, 4, "The distance is" + freeFormat(lightYears) + " light years.");
+  printAt(console, 13, 4, "The distance is" + printedNumber(lightYears) + " light years.");
   console.newline();
-  printAt(console, 15, 4, "Ships will arrive after turn" + freeFormat(arrival));
+  printAt(console, 15, 4, "Ships will arrive after turn" + printedNumber(arrival));
   console.newline();
   printAt(console, 18, 4, "(Ships travel at 'light speed')");
   printAt(console, 19, 4, "(Each dot is .5 light years)");

@@ -13,11 +13,14 @@ namespace {
 
 constexpr std::size_t kLongestName = 8;
 
-// Any printable character but the period and the path separator, so that a
-// save stays in the current directory.
+// The characters a DOS file name could carry: no control characters, no
+// blank, no period and none of the characters that separate paths or mean
+// something to a shell or another file system, so a save stays in the current
+// directory under a plain name.
 bool isNameCharacter(char c) {
+  constexpr std::string_view kForbidden = " .\"*+,/:;<=>?[\\]|";
   const auto code = static_cast<unsigned char>(c);
-  return code >= 32 && code != 127 && c != '.' && c != '/';
+  return code >= 32 && code != 127 && kForbidden.find(c) == std::string_view::npos;
 }
 
 // The box that asks for the file name; answers the typed line.

@@ -71,7 +71,7 @@ TEST_F(ConsoleTest, FillingRow25ScrollsOnlyWhenMoreFollows) {
   EXPECT_EQ(rowText(screen, 25), "y");
 }
 
-TEST_F(ConsoleTest, NewlineOnRow25ScrollsInTheBackgroundColour) {
+TEST_F(ConsoleTest, NewlineOnRow25ScrollsInTheCurrentColours) {
   console.locate(2, 1);
   console.print("second");
   console.color(15, 1);
@@ -81,7 +81,7 @@ TEST_F(ConsoleTest, NewlineOnRow25ScrollsInTheBackgroundColour) {
   EXPECT_EQ(rowText(screen, 1), "second");
   EXPECT_EQ(rowText(screen, 24), "bottom");
   EXPECT_EQ(rowText(screen, 25), "");
-  EXPECT_EQ(screen.at(25, 40).attribute & 0x70, 0x10);
+  EXPECT_EQ(screen.at(25, 40).attribute, 0x1F);
   EXPECT_EQ(screen.cursorRow, 25);
   EXPECT_EQ(screen.cursorColumn, 1);
 }
@@ -99,16 +99,18 @@ TEST_F(ConsoleTest, TabPadsToTheColumnOrStartsANewLine) {
   EXPECT_EQ(screen.cursorColumn, 5);
 }
 
-TEST_F(ConsoleTest, ClsFillsWithTheBackgroundAndPrintingUsesTheColours) {
+// Cleared cells take the current colours (the cursor on them shows in the
+// foreground colour), but never the blink bit.
+TEST_F(ConsoleTest, ClsFillsWithTheColoursAndPrintingUsesThem) {
+  console.color(31, 2);
+  console.cls();
+  EXPECT_EQ(screen.at(25, 80), (Cell{' ', 0x2F}));
   console.locate(7, 7);
   console.color(14, 1);
   console.cls();
   EXPECT_EQ(screen.cursorRow, 1);
   EXPECT_EQ(screen.cursorColumn, 1);
-  for (const Cell& cell : screen.cells) {
-    ASSERT_EQ(cell.character, ' ');
-    ASSERT_EQ(cell.attribute & 0xF0, 0x10);
-  }
+  for (const Cell& cell : screen.cells) ASSERT_EQ(cell, (Cell{' ', 0x1E}));
   console.print("A");
   console.color(31);
   console.print("B");

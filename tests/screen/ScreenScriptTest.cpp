@@ -61,7 +61,7 @@ TEST_F(ScreenScriptTest, PlaysCommandsAndTextLines) {
       {"a colour changes only the lines after it", R"("A", "color", 14, 1, "B", "color", 31, 9, "C", )", "",
        {{1, 1, "A", white}, {2, 1, "B", 0x1E}, {3, 1, "C", 0x9F}}, 0, "before"},
       {"a fade clears the screen and the next line goes below the last", R"("A", "fade", 2, 4, "B", )", "",
-       {{1, 1, " ", 0x40}, {2, 1, "B", white}, {25, 80, " ", 0x40}}, 0, "before"},
+       {{1, 1, " ", 0x42}, {2, 1, "B", white}, {25, 80, " ", 0x42}}, 0, "before"},
       {"an empty line uses up its row and leaves it as it was", R"("A", "", "B", )", "",
        {{1, 1, "A", white}, {2, 1, "..", 0x07}, {3, 1, "B", white}}, 0, "before"},
       {"a line of 80 characters fills its row", "\"" + std::string(80, 'x') + "\", ", "",

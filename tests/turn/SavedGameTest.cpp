@@ -108,9 +108,11 @@ TEST(SavedGame, NamesOfTheCurrentDirectory) {
     const char* name;
     bool acceptable;
   } cases[] = {
-      {"GAME1", true},      {"a", true},      {"my-game_", true}, {"12345678", true}, {"A B", true},
-      {"#1!", true},        {"a\\b", true},   {"\x82t\x82", true}, {"", false},        {"123456789", false},
-      {"a.b", false},       {"a/b", false},   {"a\tb", false},    {"a\x01", false},   {"a\x7f", false},
+      {"GAME1", true},   {"a", true},       {"my-game_", true}, {"12345678", true}, {"#1!", true},
+      {"\x82t\x82", true}, {"(a)~{b}", true},  {"", false},        {"123456789", false}, {"a.b", false},
+      {"a/b", false},    {"a\\b", false},    {"..", false},      {"A B", false},     {"a:b", false},
+      {"a*", false},     {"a?", false},     {"a\"b", false},    {"a<b>", false},    {"a|b", false},
+      {"a\tb", false},   {"a\x01", false},   {"a\x7f", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isAcceptableFileName(c.name), c.acceptable) << c.name;
   EXPECT_EQ(saveFileName("GAME1"), "GAME1KDX");
@@ -118,7 +120,7 @@ TEST(SavedGame, NamesOfTheCurrentDirectory) {
 
 TEST(SavedGame, NamesBeyondLettersAndDigitsSaveAndLoad) {
   ScratchDirectory scratch;
-  for (const char* name : {"A B!", "\x82t\x82"}) {
+  for (const char* name : {"#1!", "\x82t\x82"}) {
     Table saver;
     saver.game.state = smallGame();
     saver.game.state.turn = 5;
@@ -132,7 +134,7 @@ TEST(SavedGame, NamesBeyondLettersAndDigitsSaveAndLoad) {
     EXPECT_EQ(loader.game.state.turn, 5) << name;
     EXPECT_EQ(loader.fe.beeps, 0) << name;
   }
-  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"A B!KDX", "\u00e9t\u00e9KDX"}));
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"#1!KDX", "\u00e9t\u00e9KDX"}));
 }
 
 TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {

@@ -169,13 +169,13 @@ TEST(DistanceCalculator, PrintsDistanceAndArrivalTurn) {
     const char* distance;
     const char* arrival;
   } cases[] = {
-      {"ab", "The distance is .5 light years.", "Ships will arrive after turn 7"},
-      {"ac", "The distance is .707 light years.", "Ships will arrive after turn 7"},
-      {"AD", "The distance is 1.5 light years.", "Ships will arrive after turn 8"},
-      {"ae", "The distance is 2.5 light years.", "Ships will arrive after turn 9"},
-      {"Ea", "The distance is 2.5 light years.", "Ships will arrive after turn 9"},
-      {"ce", "The distance is 2.061 light years.", "Ships will arrive after turn 9"},
-      {"bb", "The distance is 0 light years.", "Ships will arrive after turn 6"},
+      {"ab", "The distance is .5  light years.", "Ships will arrive after turn 7"},
+      {"ac", "The distance is .707  light years.", "Ships will arrive after turn 7"},
+      {"AD", "The distance is 1.5  light years.", "Ships will arrive after turn 8"},
+      {"ae", "The distance is 2.5  light years.", "Ships will arrive after turn 9"},
+      {"Ea", "The distance is 2.5  light years.", "Ships will arrive after turn 9"},
+      {"ce", "The distance is 2.061  light years.", "Ships will arrive after turn 9"},
+      {"bb", "The distance is 0  light years.", "Ships will arrive after turn 6"},
   };
   for (const auto& c : cases) {
     Table table;
@@ -202,7 +202,7 @@ TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
     std::uint8_t attribute;
   } lines[] = {
       {6, "    Compute distances and times", kCyanOnRed}, {8, "Compute distance from :", kCyanOnRed},
-      {10, "Compute distance to :", kWhiteOnRed},        {13, "The distance is .5 light years.", kWhiteOnRed},
+      {10, "Compute distance to :", kWhiteOnRed},        {13, "The distance is .5  light years.", kWhiteOnRed},
       {18, "(Ships travel at 'light speed')", kWhiteOnRed}, {19, "(Each dot is .5 light years)", kWhiteOnRed},
       {21, "Push any key to continue", kWhiteOnRed},
   };
@@ -211,6 +211,10 @@ TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
     EXPECT_EQ(table.console.screen().at(line.row, 4).attribute, line.attribute) << line.row;
   }
   EXPECT_EQ(table.console.screen().at(1, 1).attribute, kCyanOnRed);
+  // The arrival turn is printed with its blank after it, like every number.
+  EXPECT_EQ(table.rowFrom(15, 4), "Ships will arrive after turn 7");
+  EXPECT_EQ(table.cell(15, 34), (Cell{' ', kWhiteOnRed}));
+  EXPECT_EQ(table.cell(15, 35).attribute, kCyanOnRed);
 }
 
 }  // namespace
