@@ -52,9 +52,7 @@ TEST_P(EventTurnsTest, EventsWaitForTheirFirstTurns) {
   EXPECT_EQ(a().killPercent != 80, c.killAndProduction);
   EXPECT_EQ(a().production, c.killAndProduction ? 20 : 2);
   if (announcements == 0) {
-    RandomSource same(kSeed);
-    for (int roll = 0; roll < 3; ++roll) same.next();
-    EXPECT_EQ(game.random.next(), same.next()) << "each event takes its roll";
+    EXPECT_TRUE(hasDrawn(3)) << "each event takes its roll";
   }
 }
 

@@ -41,9 +41,7 @@ TEST_F(TurnResolutionTest, ArrivalsComeMostNegativeFirstAndEarlierLaunchFirst) {
   EXPECT_EQ(game.state.fleetCount, 2);
   EXPECT_EQ(game.state.planets[1].ships, 22);
   EXPECT_EQ(game.state.fleets[2].distanceLeft, 0);
-  RandomSource same(kSeed);
-  for (int roll = 0; roll < 3; ++roll) same.next();
-  EXPECT_EQ(game.random.next(), same.next()) << "one defender roll per arrival";
+  EXPECT_TRUE(hasDrawn(3)) << "one defender roll per arrival";
 }
 
 TEST_F(TurnResolutionTest, ScanStopsAtTheSentinelWhenEveryFleetArrives) {

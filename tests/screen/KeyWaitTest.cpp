@@ -44,8 +44,7 @@ TEST_F(KeyWaitTest, FirstStepOfTheRunFillsBlanksAndDrawsNothing) {
   EXPECT_EQ(game.state.tickerText, std::string(91, ' '));
   EXPECT_EQ(game.state.tickerCounter, 0);
   EXPECT_EQ(console.screen().at(25, 1), Cell{});
-  RandomSource untouched(kSeed);
-  EXPECT_EQ(game.random.next(), untouched.next());
+  EXPECT_TRUE(hasDrawn(0));
 }
 
 struct StepCase {

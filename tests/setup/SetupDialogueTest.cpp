@@ -155,8 +155,7 @@ TEST_F(SetupDialogueTest, StartingValuesOfHomeAndNeutralPlanets) {
 TEST_F(SetupDialogueTest, OnlyHomePlanetsLeaveTheRandomSourceUntouched) {
   fe.type("7\r5\r5\rc\r1\r2\r3\r4\r5\r6\r7\r");
   setupDialogue(game);
-  RandomSource same(7);
-  EXPECT_EQ(game.random.next(), same.next());
+  EXPECT_TRUE(hasDrawn(0));
   EXPECT_EQ(game.state.planets[7].owner, 7);
 }
 
