@@ -38,13 +38,10 @@ std::optional<std::string> textItem(std::string_view line) {
 // The value of a number reply: 0 for an empty line, nothing for anything but
 // one number.
 std::optional<double> numberItem(std::string_view line) {
-  const std::string_view item = trimBlanks(line);
-  if (item.empty()) return 0;
-  const NumberPrefix number = readNumberPrefix(item);
+  const std::optional<double> number = soleNumber(line);
   // A value beyond single precision is refused like any malformed reply.
-  const bool fits = std::fabs(number.value) <= std::numeric_limits<float>::max();
-  if (number.hasDigits && number.length == item.size() && fits) return number.value;
-  return std::nullopt;
+  if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+  return number;
 }
 
 // A cleared cell takes the current colours, as CLS and the BIOS scroll give it:

@@ -43,6 +43,8 @@ std::string exponentForm(const Digits& d) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
 
 std::string freeFormat(float value) {
@@ -71,7 +73,7 @@ std::string formatField(double value, std::string_view field) {
 NumberPrefix readNumberPrefix(std::string_view text) {
   NumberPrefix result;
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && isBlank(text[i])) ++i;
   std::string literal;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) literal.push_back(text[i++]);
   bool point = false;
@@ -99,5 +101,15 @@ NumberPrefix readNumberPrefix(std::string_view text) {
 }
 
 double numberValue(std::string_view text) { return readNumberPrefix(text).value; }
+
+std::optional<double> soleNumber(std::string_view text) {
+  const NumberPrefix prefix = readNumberPrefix(text);
+  std::string_view rest = text.substr(prefix.length);
+  while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+  if (!rest.empty()) return std::nullopt;
+  const bool blankText = text.find_first_not_of(" \t") == std::string_view::npos;
+  if (!prefix.hasDigits && !blankText) return std::nullopt;
+  return prefix.value;
+}
 
 }  // namespace starwrest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,10 @@ NumberPrefix readNumberPrefix(std::string_view text);
 
 // The value of a text's leading number; 0 when it begins with none.
 double numberValue(std::string_view text);
+
+// The value of a text that holds one number and nothing else but blanks and
+// tabs around it; a text of blanks alone (or none) reads as 0. Nothing for any
+// other text.
+std::optional<double> soleNumber(std::string_view text);
 
 }  // namespace starwrest

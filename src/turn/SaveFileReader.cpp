@@ -12,8 +12,6 @@ namespace {
 // Whole values above this lose their exactness in single precision.
 constexpr int kLargestWhole = 1 << 24;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Takes the values of a saved-game text one line at a time. The first fault
 // (end of text, a line that is no number, a value out of its range) is kept
 // and every later value reads as 0, so the caller checks once at the end.
@@ -26,11 +24,9 @@ class LineReader {
   float number() {
     const auto line = nextLine();
     if (!line) return 0;
-    const NumberPrefix prefix = readNumberPrefix(*line);
-    std::string_view rest = line->substr(prefix.length);
-    while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
-    if (!rest.empty() || (!prefix.hasDigits && !isBlankLine(*line))) return fail();
-    const auto value = static_cast<float>(prefix.value);
+    const std::optional<double> number = soleNumber(*line);
+    if (!number) return fail();
+    const auto value = static_cast<float>(*number);
     if (!std::isfinite(value)) return fail();
     return value;
   }
@@ -52,13 +48,6 @@ class LineReader {
   }
 
  private:
-  static bool isBlankLine(std::string_view line) {
-    for (char c : line) {
-      if (!isBlank(c)) return false;
-    }
-    return true;
-  }
-
   float fail() {
     failed_ = true;
     return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace starwrest {
 namespace {
 
@@ -52,6 +54,18 @@ TEST(NumberText, Reader) {
     EXPECT_EQ(n.length, c.length) << c.text;
     EXPECT_EQ(n.hasDigits, c.digits) << c.text;
   }
+}
+
+TEST(NumberText, SoleNumber) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12", 12},      {" \t-2.5\t ", -2.5}, {"1E3 ", 1000},       {"", 0},            {"  ", 0},
+      {"12abc", {}},   {"1,2", {}},          {"+", {}},            {".", {}},          {"\"4\"", {}},
+      {"1 2", {}},     {"1E", 1},            {"inf", {}},          {"x", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(soleNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace
