@@ -7,6 +7,17 @@
 
 namespace starwrest {
 
+namespace {
+
+// A faster machine counts as one of this delay unit. Pauses and the ticker's
+// speed do not depend on the unit, but an arrow key moves the ticker's delay
+// by one poll, 1 / (3 x delayUnit) of it: here a press changes the speed by
+// about 2 %, where the millions a machine of today measures would change
+// nothing that can be seen.
+constexpr std::int32_t kFastestDelayUnit = 20;
+
+}  // namespace
+
 void applyDelayUnit(Game& game, std::int32_t delayUnit) {
   game.state.delayUnit = delayUnit;
   game.state.tickerDelay = 3 * static_cast<std::int64_t>(delayUnit);
@@ -27,7 +38,7 @@ void startUp(Game& game, const std::function<std::int64_t()>& countWindow) {
     console.present();
     return count;
   };
-  applyDelayUnit(game, delayUnitFromCount(calibrateLoopSpeed(countAndShow)));
+  applyDelayUnit(game, std::min(delayUnitFromCount(calibrateLoopSpeed(countAndShow)), kFastestDelayUnit));
 }
 
 }  // namespace starwrest

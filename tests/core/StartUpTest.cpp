@@ -16,7 +16,10 @@ TEST(StartUp, ShowsTheMessageAndDerivesTheDelays) {
   } cases[] = {
       {{790, 850}, 1, 20e6},
       {{150}, 0, 20e6},
-      {{6'350'000'000LL, 6'400'000'000LL}, 15'875'000, 20e6 / 15'875'000},
+      {{7'900, 7'950}, 19, 20e6 / 19},
+      // A fast machine counts as one of delay unit 20, so that the ticker's
+      // arrow keys, one poll a press, still change its speed.
+      {{6'350'000'000LL, 6'400'000'000LL}, 20, 1e6},
   };
   for (const auto& c : cases) {
     testing::TestGame<> test(1);
