@@ -9,8 +9,7 @@ namespace starwrest {
 
 void endOfGame(Game& game) {
   Console& console = game.console;
-  console.color(15, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 15);
   printLines(console, {{5, 13, "The game is now over."},
                        {7, 3, "Do you want to resolve all"},
                        {8, 3, "remaining conflicts? (Y/N)"}});

@@ -29,6 +29,11 @@ void drawBox(Console& console, int top, int left, int bottom, int right) {
   }
 }
 
+void drawLeftBox(Console& console, int foreground) {
+  console.color(foreground, 4);
+  drawBox(console, 1, 1, 24, 40);
+}
+
 void drawMessageBox(Console& console) {
   console.color(15, 4);
   drawBox(console, 20, 47, 24, 80);

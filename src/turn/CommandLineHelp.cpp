@@ -7,8 +7,7 @@ namespace starwrest {
 
 void commandLineHelp(Game& game) {
   Console& console = game.console;
-  console.color(15, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 15);
   printLines(console, {
                           {6, 4, "The command line (lower-right box)"},
                           {7, 4, "may be confusing at first."},

@@ -26,8 +26,7 @@ int readPlanet(Game& game) {
 
 void distanceCalculator(Game& game) {
   Console& console = game.console;
-  console.color(11, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 11);
   printAt(console, 6, 4, "    Compute distances and times");
   printAt(console, 8, 4, "Compute distance from :");
   const Planet& from = game.state.planets[readPlanet(game)];

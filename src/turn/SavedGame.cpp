@@ -26,8 +26,7 @@ bool isNameCharacter(char c) {
 // The box that asks for the file name; answers the typed line.
 std::string askFileName(Game& game, std::string_view title) {
   Console& console = game.console;
-  console.color(15, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 15);
   const std::pair<int, std::string_view> lines[] = {
       {6, title}, {8, "Enter filename"}, {9, "8 chars max,"}, {10, "No extention"}, {11, "Enter a period to abort."},
   };

@@ -20,8 +20,7 @@ namespace {
 // Before the last turn the players may add turns (or take some away).
 void offerMoreTurns(Game& game) {
   Console& console = game.console;
-  console.color(11, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 11);
   printLines(console, {{7, 5, "This next turn will be your last!"}, {10, 3, "Do you want to add more turns? (Y/N)"}});
   if (!keyWaitYesOrNo(game)) return;
   // The prompt keeps the colours the key wait left.

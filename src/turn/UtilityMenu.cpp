@@ -18,8 +18,7 @@ constexpr std::array<const char*, 8> kItems = {
 };
 
 void drawMenu(Console& console) {
-  console.color(15, 4);
-  drawBox(console, 1, 1, 24, 40);
+  drawLeftBox(console, 15);
   console.locate(6, 4);
   console.print("Extra Commands  -- Choose One");
   for (std::size_t i = 0; i < kItems.size(); ++i) {
