@@ -24,7 +24,6 @@ class Console {
 
   TextScreen& screen() { return screen_; }
   const TextScreen& screen() const { return screen_; }
-  Frontend& frontend() { return frontend_; }
 
   // Output. Printing writes at the cursor in the current colours, wraps after
   // column 80 and scrolls the screen up when a new line is needed below row 25.
