@@ -77,7 +77,7 @@ TerminalFrontend::TerminalFrontend() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  curs_set(1);
+  curs_set(0);
   palette_.start();
 }
 
@@ -153,6 +153,8 @@ void TerminalFrontend::draw(const TextScreen& screen, bool everything) {
       if (everything || cell != shown_.at(row, column)) drawCell(row, column, cell, screen.blinkEnabled);
     }
   }
+  // As on the PC, the cursor shows only while a line is typed.
+  if (everything || screen.cursorVisible != shown_.cursorVisible) curs_set(screen.cursorVisible ? 1 : 0);
   wmove(stdscr, screen.cursorRow - 1, std::min(screen.cursorColumn, TextScreen::kColumns) - 1);
   wrefresh(stdscr);
   redrawAll_ = false;
