@@ -17,8 +17,8 @@ namespace {
 using testing::ScratchDirectory;
 using testing::smallGame;
 
-struct Table : testing::TestGame<> {
-  Table() : TestGame(7) {}
+struct FileGame : testing::TestGame<> {
+  FileGame() : TestGame(7) {}
   std::string textAt(int row, int column, std::size_t length) const {
     return testing::cellText(console.screen(), row, column, length);
   }
@@ -36,15 +36,15 @@ struct Table : testing::TestGame<> {
 
 TEST(SavedGame, TheDialogueAsksForTheName) {
   ScratchDirectory scratch;
-  Table table;
-  table.game.state = smallGame();
-  table.fe.type("GAME1\r");
-  EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
-  EXPECT_EQ(table.textAt(6, 4, 17), "SAVE GAME UTILITY");
-  EXPECT_EQ(table.textAt(11, 4, 24), "Enter a period to abort.");
-  EXPECT_EQ(table.textAt(14, 4, 13), "---> ? GAME1 ");
-  EXPECT_EQ(table.console.screen().at(14, 4).attribute, 0x4F);  // white on red
-  EXPECT_EQ(table.fe.beeps, 0);
+  FileGame test;
+  test.game.state = smallGame();
+  test.fe.type("GAME1\r");
+  EXPECT_EQ(saveGame(test.game), FileOutcome::Finished);
+  EXPECT_EQ(test.textAt(6, 4, 17), "SAVE GAME UTILITY");
+  EXPECT_EQ(test.textAt(11, 4, 24), "Enter a period to abort.");
+  EXPECT_EQ(test.textAt(14, 4, 13), "---> ? GAME1 ");
+  EXPECT_EQ(test.console.screen().at(14, 4).attribute, 0x4F);  // white on red
+  EXPECT_EQ(test.fe.beeps, 0);
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAME1KDX"});
 }
@@ -52,21 +52,21 @@ TEST(SavedGame, TheDialogueAsksForTheName) {
 TEST(SavedGame, SavingOverAFileReplacesIt) {
   ScratchDirectory scratch;
   std::ofstream("GAME1KDX") << "an older, longer file than the new one will be, by far......" << std::string(9000, 'x');
-  Table table;
-  table.game.state = smallGame();
-  table.fe.type("GAME1\r");
-  EXPECT_EQ(saveGame(table.game), FileOutcome::Finished);
+  FileGame test;
+  test.game.state = smallGame();
+  test.fe.type("GAME1\r");
+  EXPECT_EQ(saveGame(test.game), FileOutcome::Finished);
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(smallGame()));
 }
 
 TEST(SavedGame, ALoadReplacesTheGameInPlace) {
   ScratchDirectory scratch;
-  Table saver;
+  FileGame saver;
   saver.game.state = smallGame();
   saver.fe.type("GAME1\r");
   ASSERT_EQ(saveGame(saver.game), FileOutcome::Finished);
 
-  Table loader;
+  FileGame loader;
   loader.game.state.players[1].fullName = "Zed";
   loader.game.state.currentPlayer = 4;
   loader.fe.type("GAME1\r");
@@ -85,13 +85,13 @@ TEST(SavedGame, BadNamesAreRefusedWithABeep) {
   const char* names[] = {"", ".", "GAME.1", "ABCDEFGHI", "../UP", "a/b", "/"};
   for (const char* name : names) {
     ScratchDirectory scratch;
-    Table table;
-    table.game.state = smallGame();
-    table.fe.type(std::string(name) + "\r");
-    EXPECT_EQ(saveGame(table.game), FileOutcome::Refused) << name;
-    EXPECT_EQ(table.fe.beeps, 1) << name;
+    FileGame test;
+    test.game.state = smallGame();
+    test.fe.type(std::string(name) + "\r");
+    EXPECT_EQ(saveGame(test.game), FileOutcome::Refused) << name;
+    EXPECT_EQ(test.fe.beeps, 1) << name;
     EXPECT_TRUE(scratch.entries().empty()) << name;
-    EXPECT_FALSE(table.fe.keysLeft()) << name;
+    EXPECT_FALSE(test.fe.keysLeft()) << name;
 
     // Even where a file of that name exists, nothing is read from it.
     if (std::string_view(name).find('/') == std::string_view::npos) {
@@ -99,7 +99,7 @@ TEST(SavedGame, BadNamesAreRefusedWithABeep) {
       other.turn = 11;
       std::ofstream(saveFileName(name)) << savedGameText(other);
     }
-    table.expectLoadRefused(name);
+    test.expectLoadRefused(name);
   }
 }
 
@@ -121,13 +121,13 @@ TEST(SavedGame, NamesOfTheCurrentDirectory) {
 TEST(SavedGame, NamesBeyondLettersAndDigitsSaveAndLoad) {
   ScratchDirectory scratch;
   for (const char* name : {"#1!", "\x82t\x82"}) {
-    Table saver;
+    FileGame saver;
     saver.game.state = smallGame();
     saver.game.state.turn = 5;
     saver.fe.type(std::string(name) + "\r");
     EXPECT_EQ(saveGame(saver.game), FileOutcome::Finished) << name;
 
-    Table loader;
+    FileGame loader;
     loader.game.state = smallGame();
     loader.fe.type(std::string(name) + "\r");
     EXPECT_EQ(loadGame(loader.game), FileOutcome::Finished) << name;
@@ -143,10 +143,10 @@ TEST(SavedGame, UnreadableFilesAreRefusedAndTheGameStays) {
   std::ofstream("EMPTYKDX");
   std::filesystem::create_directory("DIRKDX");
   for (const char* name : {"MISSING", "SHORT", "EMPTY", "DIR"}) {
-    Table table;
-    table.game.state = smallGame();
-    table.game.state.turn = 8;
-    table.expectLoadRefused(name);
+    FileGame test;
+    test.game.state = smallGame();
+    test.game.state.turn = 8;
+    test.expectLoadRefused(name);
   }
 }
 
@@ -155,11 +155,11 @@ TEST(SavedGame, ASaveThatCannotBeWrittenIsRefused) {
   std::filesystem::create_directory("sub");
   std::filesystem::current_path("sub");
   std::filesystem::remove(scratch.path() / "sub");  // the current directory is gone: nothing can be created in it
-  Table table;
-  table.game.state = smallGame();
-  table.fe.type("GAME1\r");
-  EXPECT_EQ(saveGame(table.game), FileOutcome::Refused);
-  EXPECT_EQ(table.fe.beeps, 1);
+  FileGame test;
+  test.game.state = smallGame();
+  test.fe.type("GAME1\r");
+  EXPECT_EQ(saveGame(test.game), FileOutcome::Refused);
+  EXPECT_EQ(test.fe.beeps, 1);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr std::uint8_t kWhiteOnRed = 0x4F;
 constexpr std::uint8_t kCyanOnRed = 0x4B;
 constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
-struct Table : testing::TestGame<> {
-  Table() : TestGame(3) {
+struct MenuGame : testing::TestGame<> {
+  MenuGame() : TestGame(3) {
     game.state = smallGame();
     game.state.tickerEnabled = 0;
   }
@@ -32,20 +32,20 @@ struct Table : testing::TestGame<> {
 };
 
 TEST(UtilityMenu, ShowsItsEightCommands) {
-  Table table;
-  table.fe.type("8");
-  utilityMenu(table.game);
+  MenuGame test;
+  test.fe.type("8");
+  utilityMenu(test.game);
   const char* lines[] = {
       "1)  Compute distances and times", "2)  Review the instructions",      "3)  How to enter your moves!!!!!!",
       "4)  Turn messages on/off",        "5)  Save your game",               "6)  Load a new game",
       "7)  End the game after this turn", "8)  Return to the game",
   };
-  EXPECT_EQ(table.rowFrom(6, 4), "Extra Commands  -- Choose One");
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(table.rowFrom(9 + i, 4), lines[i]);
-  EXPECT_EQ(table.console.screen().at(9, 4).attribute, kWhiteOnRed);
-  EXPECT_EQ(table.console.screen().at(1, 1).attribute, kWhiteOnRed);
-  EXPECT_EQ(table.fe.beeps, 0);
-  EXPECT_TRUE(table.game.state == [] {
+  EXPECT_EQ(test.rowFrom(6, 4), "Extra Commands  -- Choose One");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(test.rowFrom(9 + i, 4), lines[i]);
+  EXPECT_EQ(test.console.screen().at(9, 4).attribute, kWhiteOnRed);
+  EXPECT_EQ(test.console.screen().at(1, 1).attribute, kWhiteOnRed);
+  EXPECT_EQ(test.fe.beeps, 0);
+  EXPECT_TRUE(test.game.state == [] {
     GameState state = smallGame();
     state.tickerEnabled = 0;
     return state;
@@ -53,61 +53,61 @@ TEST(UtilityMenu, ShowsItsEightCommands) {
 }
 
 TEST(UtilityMenu, KeysOutsideOneToEightBeep) {
-  Table table;
-  table.fe.type("\x1b" "90a ");
-  table.fe.pushKey(keys::kUp);
-  table.fe.type("8");
-  utilityMenu(table.game);
-  EXPECT_EQ(table.fe.beeps, 6);
-  EXPECT_FALSE(table.fe.keysLeft());
+  MenuGame test;
+  test.fe.type("\x1b" "90a ");
+  test.fe.pushKey(keys::kUp);
+  test.fe.type("8");
+  utilityMenu(test.game);
+  EXPECT_EQ(test.fe.beeps, 6);
+  EXPECT_FALSE(test.fe.keysLeft());
 }
 
 TEST(UtilityMenu, TurnMessagesToggleAndWipeTheTickerRow) {
-  Table table;
-  table.game.state.tickerEnabled = 1;
+  MenuGame test;
+  test.game.state.tickerEnabled = 1;
   for (int round = 0; round < 2; ++round) {
-    for (int column = 1; column <= TextScreen::kColumns; ++column) table.console.screen().at(25, column) = Cell{'x', 0x2E};
-    table.fe.type("4");
-    utilityMenu(table.game);
-    EXPECT_EQ(table.game.state.tickerEnabled, round == 0 ? 0 : 1);
+    for (int column = 1; column <= TextScreen::kColumns; ++column) test.console.screen().at(25, column) = Cell{'x', 0x2E};
+    test.fe.type("4");
+    utilityMenu(test.game);
+    EXPECT_EQ(test.game.state.tickerEnabled, round == 0 ? 0 : 1);
     for (int column = 1; column <= 79; ++column) {
-      EXPECT_EQ(table.console.screen().at(25, column), (Cell{' ', kWhiteOnBlue})) << column;
+      EXPECT_EQ(test.console.screen().at(25, column), (Cell{' ', kWhiteOnBlue})) << column;
     }
-    EXPECT_EQ(table.console.screen().at(25, 80).character, 'x');
+    EXPECT_EQ(test.console.screen().at(25, 80).character, 'x');
   }
 }
 
 TEST(UtilityMenu, EndTheGameAfterThisTurn) {
-  Table table;
-  table.fe.type("7");
-  utilityMenu(table.game);
-  EXPECT_EQ(table.game.state.lastTurn, 3);
-  table.fe.type("7");
-  utilityMenu(table.game);
-  EXPECT_EQ(table.game.state.lastTurn, 3);
+  MenuGame test;
+  test.fe.type("7");
+  utilityMenu(test.game);
+  EXPECT_EQ(test.game.state.lastTurn, 3);
+  test.fe.type("7");
+  utilityMenu(test.game);
+  EXPECT_EQ(test.game.state.lastTurn, 3);
 }
 
 TEST(UtilityMenu, ARefusedFileNameShowsTheMenuAgain) {
   ScratchDirectory scratch;
-  Table table;
-  table.fe.type("5bad.name\r6\r8");
-  utilityMenu(table.game);
-  EXPECT_EQ(table.fe.beeps, 2);
-  EXPECT_FALSE(table.fe.keysLeft());
-  EXPECT_EQ(table.rowFrom(6, 4), "Extra Commands  -- Choose One");
-  EXPECT_EQ(table.rowFrom(14, 4), "6)  Load a new game");
+  MenuGame test;
+  test.fe.type("5bad.name\r6\r8");
+  utilityMenu(test.game);
+  EXPECT_EQ(test.fe.beeps, 2);
+  EXPECT_FALSE(test.fe.keysLeft());
+  EXPECT_EQ(test.rowFrom(6, 4), "Extra Commands  -- Choose One");
+  EXPECT_EQ(test.rowFrom(14, 4), "6)  Load a new game");
   EXPECT_TRUE(scratch.entries().empty());
 }
 
 TEST(UtilityMenu, SavesAndLoadsTheGame) {
   ScratchDirectory scratch;
-  Table saver;
+  MenuGame saver;
   saver.fe.type("5GAME1\r");
   utilityMenu(saver.game);
   EXPECT_FALSE(saver.fe.keysLeft());
   EXPECT_EQ(readWholeFile("GAME1KDX"), savedGameText(saver.game.state));
 
-  Table loader;
+  MenuGame loader;
   loader.game.state.turn = 17;
   loader.game.state.planets[1].ships = 99;
   loader.fe.type("6GAME1\r");
@@ -119,39 +119,39 @@ TEST(UtilityMenu, SavesAndLoadsTheGame) {
 
 TEST(UtilityMenu, AfterTheInstructionsTheRedrawRebuildsTheGameScreen) {
   // The game screen as it first stands: blanks on blue, then the table and map.
-  Table fresh;
+  MenuGame fresh;
   fresh.console.color(15, 1);
   fresh.console.cls();
   showPlanetTable(fresh.game);
 
-  Table table;
-  table.fe.type("2");
-  for (int page = 0; page < 6; ++page) table.fe.pushKey(" ", std::chrono::milliseconds(10));
-  utilityMenu(table.game);
-  EXPECT_FALSE(table.fe.keysLeft()) << "each of the six pages waits for a key";
-  showPlanetTable(table.game);
-  EXPECT_EQ(screenText(table.console.screen()), screenText(fresh.console.screen()))
+  MenuGame test;
+  test.fe.type("2");
+  for (int page = 0; page < 6; ++page) test.fe.pushKey(" ", std::chrono::milliseconds(10));
+  utilityMenu(test.game);
+  EXPECT_FALSE(test.fe.keysLeft()) << "each of the six pages waits for a key";
+  showPlanetTable(test.game);
+  EXPECT_EQ(screenText(test.console.screen()), screenText(fresh.console.screen()))
       << "no text of the last page stays between the table and the map";
-  EXPECT_TRUE(table.console.screen().cells == fresh.console.screen().cells);
+  EXPECT_TRUE(test.console.screen().cells == fresh.console.screen().cells);
 }
 
 TEST(UtilityMenu, TheHelpBoxWaitsForAnyKey) {
-  Table table;
-  table.fe.type("3");
-  table.fe.pushKey("q", std::chrono::seconds(1));  // typed after the box is shown
-  utilityMenu(table.game);
-  EXPECT_FALSE(table.fe.keysLeft());
-  EXPECT_EQ(table.rowFrom(6, 4), "The command line (lower-right box)");
-  EXPECT_EQ(table.rowFrom(12, 4), "your OPPONENTS!  So just enter");
-  EXPECT_EQ(table.rowFrom(18, 4), "without entering a FROM planet.");
-  EXPECT_EQ(table.rowFrom(19, 4), "");
-  EXPECT_EQ(table.rowFrom(20, 4), "Hit <RETURN> to continue");
-  EXPECT_EQ(table.console.screen().at(20, 4).attribute, kWhiteOnRed);
+  MenuGame test;
+  test.fe.type("3");
+  test.fe.pushKey("q", std::chrono::seconds(1));  // typed after the box is shown
+  utilityMenu(test.game);
+  EXPECT_FALSE(test.fe.keysLeft());
+  EXPECT_EQ(test.rowFrom(6, 4), "The command line (lower-right box)");
+  EXPECT_EQ(test.rowFrom(12, 4), "your OPPONENTS!  So just enter");
+  EXPECT_EQ(test.rowFrom(18, 4), "without entering a FROM planet.");
+  EXPECT_EQ(test.rowFrom(19, 4), "");
+  EXPECT_EQ(test.rowFrom(20, 4), "Hit <RETURN> to continue");
+  EXPECT_EQ(test.console.screen().at(20, 4).attribute, kWhiteOnRed);
 }
 
 // Planets on a row and one diagonal: A(1,1) B(2,1) C(2,2) D(4,1) E(6,1).
-void placeCalculatorPlanets(Table& table) {
-  GameState& state = table.game.state;
+void placeCalculatorPlanets(MenuGame& test) {
+  GameState& state = test.game.state;
   state = initialGameState();
   state.tickerEnabled = 0;
   state.turn = 7;
@@ -178,24 +178,24 @@ TEST(DistanceCalculator, PrintsDistanceAndArrivalTurn) {
       {"bb", "The distance is 0  light years.", "Ships will arrive after turn 6"},
   };
   for (const auto& c : cases) {
-    Table table;
-    placeCalculatorPlanets(table);
-    table.fe.type(std::string(c.keys) + "x");
-    distanceCalculator(table.game);
-    EXPECT_FALSE(table.fe.keysLeft()) << c.keys;
-    EXPECT_EQ(table.rowFrom(13, 4), c.distance) << c.keys;
-    EXPECT_EQ(table.rowFrom(15, 4), c.arrival) << c.keys;
+    MenuGame test;
+    placeCalculatorPlanets(test);
+    test.fe.type(std::string(c.keys) + "x");
+    distanceCalculator(test.game);
+    EXPECT_FALSE(test.fe.keysLeft()) << c.keys;
+    EXPECT_EQ(test.rowFrom(13, 4), c.distance) << c.keys;
+    EXPECT_EQ(test.rowFrom(15, 4), c.arrival) << c.keys;
   }
 }
 
 TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
-  Table table;
-  placeCalculatorPlanets(table);
-  table.fe.type("f?");
-  table.fe.pushKey(keys::kLeft);
-  table.fe.type("a[b ");
-  distanceCalculator(table.game);
-  EXPECT_EQ(table.fe.beeps, 4);  // planet 6 of 5, no planet, an arrow, planet 37 of 5
+  MenuGame test;
+  placeCalculatorPlanets(test);
+  test.fe.type("f?");
+  test.fe.pushKey(keys::kLeft);
+  test.fe.type("a[b ");
+  distanceCalculator(test.game);
+  EXPECT_EQ(test.fe.beeps, 4);  // planet 6 of 5, no planet, an arrow, planet 37 of 5
   const struct {
     int row;
     const char* text;
@@ -207,14 +207,14 @@ TEST(DistanceCalculator, ShowsItsTextsButNotThePlanets) {
       {21, "Push any key to continue", kWhiteOnRed},
   };
   for (const auto& line : lines) {
-    EXPECT_EQ(table.rowFrom(line.row, 4), line.text) << line.row;
-    EXPECT_EQ(table.console.screen().at(line.row, 4).attribute, line.attribute) << line.row;
+    EXPECT_EQ(test.rowFrom(line.row, 4), line.text) << line.row;
+    EXPECT_EQ(test.console.screen().at(line.row, 4).attribute, line.attribute) << line.row;
   }
-  EXPECT_EQ(table.console.screen().at(1, 1).attribute, kCyanOnRed);
+  EXPECT_EQ(test.console.screen().at(1, 1).attribute, kCyanOnRed);
   // The arrival turn is printed with its blank after it, like every number.
-  EXPECT_EQ(table.rowFrom(15, 4), "Ships will arrive after turn 7");
-  EXPECT_EQ(table.cell(15, 34), (Cell{' ', kWhiteOnRed}));
-  EXPECT_EQ(table.cell(15, 35).attribute, kCyanOnRed);
+  EXPECT_EQ(test.rowFrom(15, 4), "Ships will arrive after turn 7");
+  EXPECT_EQ(test.cell(15, 34), (Cell{' ', kWhiteOnRed}));
+  EXPECT_EQ(test.cell(15, 35).attribute, kCyanOnRed);
 }
 
 }  // namespace
