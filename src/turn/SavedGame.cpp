@@ -1,10 +1,9 @@
 #include "turn/SavedGame.h"
 
-#include <utility>
-
 #include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "screen/Boxes.h"
+#include "screen/TextAt.h"
 #include "turn/SaveFile.h"
 
 namespace starwrest {
@@ -27,15 +26,12 @@ bool isNameCharacter(char c) {
 std::string askFileName(Game& game, std::string_view title) {
   Console& console = game.console;
   drawLeftBox(console, 15);
-  const std::pair<int, std::string_view> lines[] = {
-      {6, title}, {8, "Enter filename"}, {9, "8 chars max,"}, {10, "No extention"}, {11, "Enter a period to abort."},
-  };
-  for (const auto& [row, text] : lines) {
-    console.locate(row, 4);
-    console.print(text);
-  }
-  console.locate(14, 4);
-  console.print("---> ? ");
+  printLines(console, {{6, 4, title},
+                       {8, 4, "Enter filename"},
+                       {9, 4, "8 chars max,"},
+                       {10, 4, "No extention"},
+                       {11, 4, "Enter a period to abort."},
+                       {14, 4, "---> ? "}});
   return console.inputLine();
 }
 

@@ -4,6 +4,7 @@
 
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "screen/TitleSequence.h"
 #include "turn/SavedGame.h"
 
@@ -19,12 +20,8 @@ constexpr std::array<const char*, 8> kItems = {
 
 void drawMenu(Console& console) {
   drawLeftBox(console, 15);
-  console.locate(6, 4);
-  console.print("Extra Commands  -- Choose One");
-  for (std::size_t i = 0; i < kItems.size(); ++i) {
-    console.locate(9 + static_cast<int>(i), 4);
-    console.print(kItems[i]);
-  }
+  printAt(console, 6, 4, "Extra Commands  -- Choose One");
+  for (std::size_t i = 0; i < kItems.size(); ++i) printAt(console, 9 + static_cast<int>(i), 4, kItems[i]);
 }
 
 // The digit of the chosen item; every other key beeps and waits again.
