@@ -4,6 +4,7 @@
 
 #include "core/Calibration.h"
 #include "core/Delays.h"
+#include "screen/TextAt.h"
 
 namespace starwrest {
 
@@ -28,8 +29,7 @@ void applyDelayUnit(Game& game, std::int32_t delayUnit) {
 void startUp(Game& game, const std::function<std::int64_t()>& countWindow) {
   Console& console = game.console;
   console.cls();
-  console.locate(10, 10);
-  console.print("Computing system speed for proper game play.   Please stand by...");
+  printAt(console, 10, 10, "Computing system speed for proper game play.   Please stand by...");
   console.present();
   // The screen is shown again after every window, so that a front end can
   // answer its window system (a close, an uncovered window) while it counts.

@@ -6,6 +6,7 @@
 #include "core/RandomNumbers.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
+#include "screen/TextAt.h"
 #include "screen/YesNo.h"
 
 namespace starwrest {
@@ -53,8 +54,7 @@ void askIfAccepted(Console& console) {
   console.color(14, 0);
   drawBox(console, 11, 1, 13, 22);
   console.color(15, 0);
-  console.locate(12, 3);
-  console.print("Is this OK. (Y/N)");
+  printAt(console, 12, 3, "Is this OK. (Y/N)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
+#include "screen/TextAt.h"
 #include "turn/FleetOrder.h"
 #include "turn/PlanetTable.h"
 #include "turn/UtilityMenu.h"
@@ -47,8 +48,7 @@ bool isDigit(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0]
 
 void writeLabel(Console& console, int column, const char* label) {
   console.color(kWhite, kRed);
-  console.locate(23, column);
-  console.print(label);
+  printAt(console, 23, column, label);
 }
 
 void drawCommandBox(Game& game, int player) {
@@ -56,10 +56,9 @@ void drawCommandBox(Game& game, int player) {
   const GameState& state = game.state;
   drawMessageBox(console);
   console.color(kYellow, kRed);
-  console.locate(21, 49);
-  console.print("Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));
-  console.locate(21, 73);
-  console.print(state.players[static_cast<std::size_t>(player)].shortName);
+  printAt(console, 21, 49,
+          "Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));
+  printAt(console, 21, 73, state.players[static_cast<std::size_t>(player)].shortName);
   writeLabel(console, 49, "From :");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
+#include "screen/TextAt.h"
 
 namespace starwrest {
 
@@ -50,10 +51,8 @@ void showPlanetTable(Game& game) {
   console.color(14, 0);
   drawBox(console, 1, 1, 24, 40);
   console.color(15, 0);
-  console.locate(2, 2);
-  console.print("P Ship Pr %% Owner  P Ship Pr %% Owner");
-  console.locate(3, 2);
-  console.print("- ---- -- -- -----  - ---- -- -- -----");
+  printLines(console, {{2, 2, "P Ship Pr %% Owner  P Ship Pr %% Owner"},
+                       {3, 2, "- ---- -- -- -----  - ---- -- -- -----"}});
   for (int i = 1; i <= game.state.planetCount; ++i) showPlanetEntry(game, i);
 }
 
