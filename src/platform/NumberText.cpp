@@ -70,6 +70,22 @@ std::string formatField(double value, std::string_view field) {
   return std::string(field.size() - text.size(), ' ') + text;
 }
 
+std::string formatFields(std::string_view format, std::span<const float> values) {
+  std::string text;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size();) {
+    if (format[i] != '#') {
+      text.push_back(format[i++]);
+      continue;
+    }
+    const std::size_t end = format.find_first_not_of("#.", i);
+    const std::size_t length = (end == std::string_view::npos ? format.size() : end) - i;
+    text += formatField(values[next++], format.substr(i, length));
+    i += length;
+  }
+  return text;
+}
+
 NumberPrefix readNumberPrefix(std::string_view text) {
   NumberPrefix result;
   std::size_t i = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string printedNumber(float value);
 // A "####" / "##" / "##.#" field: rounded to the decimals the field shows and
 // right-aligned in it; a value too wide is written in full after a "%".
 std::string formatField(double value, std::string_view field);
+
+// A format of several fields ("#####   ##.#") with the values in order, one per
+// field; the text between the fields stands as it is.
+std::string formatFields(std::string_view format, std::span<const float> values);
 
 // The start of a text read as a number the way the game's input does: leading
 // blanks and tabs, a sign, digits with one decimal point, an exponent (E or D).

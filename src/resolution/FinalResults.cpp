@@ -78,25 +78,6 @@ void countFinalFigures(Game& game) {
   scoreAndRank(s);
 }
 
-// Fills the number fields of a row format with the values in order; the text
-// between the fields stands as it is.
-template <std::size_t N>
-std::string formatRow(std::string_view format, const std::array<float, N>& values) {
-  std::string text;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size();) {
-    if (format[i] != '#') {
-      text.push_back(format[i++]);
-      continue;
-    }
-    const std::size_t end = format.find_first_not_of("#.", i);
-    const std::size_t length = (end == std::string_view::npos ? format.size() : end) - i;
-    text += formatField(values[next++], format.substr(i, length));
-    i += length;
-  }
-  return text;
-}
-
 void showPlayerRow(Game& game, int player) {
   Console& console = game.console;
   const auto& figures = game.state.stats[static_cast<std::size_t>(player)];
@@ -106,7 +87,7 @@ void showPlayerRow(Game& game, int player) {
   console.print(who.shortName);
   console.tab(7);
   console.print(":");
-  console.print(formatRow(kRowFormat, std::array<float, 8>{
+  console.print(formatFields(kRowFormat, std::array<float, 8>{
                                           figures[kScore],
                                           planets,
                                           figures[kShipsAtBase] + figures[kShipsInTransit],

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace starwrest {
@@ -34,6 +35,12 @@ TEST(NumberText, Fields) {
       {45.5, "######", "    46"}, {0, "##", " 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatField(c.value, c.field), c.text) << c.value << " " << c.field;
+}
+
+TEST(NumberText, FieldsOfAFormat) {
+  const std::array<float, 3> values = {302, 3.25f, 10000};
+  EXPECT_EQ(formatFields("#####   ##.# :####", values), "  302    3.3 :%10000");
+  EXPECT_EQ(formatFields("no fields", {}), "no fields");
 }
 
 TEST(NumberText, Reader) {
