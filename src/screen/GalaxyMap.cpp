@@ -24,6 +24,9 @@ int planetColumn(const Planet& planet) { return 80 - 2 * planet.mapY; }
 
 int ownerColour(const Game& game, int owner) { return game.state.players[static_cast<std::size_t>(owner)].playerColour; }
 
+// The colour of a planet whoever looks: its owner's, or the neutral colour.
+int ownColour(const Game& game, int owner) { return owner != 0 ? ownerColour(game, owner) : kNeutralColour; }
+
 // The planet's colour on the map for the player at the keyboard.
 int mapColour(const Game& game, int owner) {
   const GameState& s = game.state;
@@ -64,7 +67,7 @@ void highlightPlanet(Game& game, int planet) {
   console.locate(planetRow(row), planetColumn(row) - 1);
   console.color(kBlinkingWhite, 0);
   console.print(std::string(1, cp437::kLeftHalfBlock));
-  console.color(row.owner != 0 ? ownerColour(game, row.owner) + kBlink : kNeutralColour + kBlink, 0);
+  console.color(ownColour(game, row.owner) + kBlink, 0);
   console.print(std::string(1, planetLetter(game.state, planet)));
   console.color(kBlinkingWhite, 0);
   console.print(std::string(1, cp437::kRightHalfBlock));
@@ -74,7 +77,7 @@ void unhighlightPlanet(Game& game, int planet) {
   Console& console = game.console;
   const Planet& row = planetOf(game, planet);
   console.locate(planetRow(row), planetColumn(row) - 1);
-  console.color(row.owner != 0 ? ownerColour(game, row.owner) : kNeutralColour, 0);
+  console.color(ownColour(game, row.owner), 0);
   console.print(std::string{' ', planetLetter(game.state, planet), ' '});
 }
 
