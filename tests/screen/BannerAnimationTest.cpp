@@ -2,9 +2,9 @@
 
 #include "core/StartUp.h"
 #include "platform/Cp437.h"
-#include "platform/headless/HeadlessFrontend.h"
 #include "screen/BannerLettering.h"
 #include "screen/TitleSequence.h"
+#include "support/ShowingFrontend.h"
 #include "support/TestGame.h"
 
 namespace starwrest {
@@ -14,23 +14,22 @@ using namespace std::chrono_literals;
 using Row = std::array<Cell, TextScreen::kColumns>;
 
 // Keeps row 25 as it stood at every banner pause.
-class PauseRecorder : public HeadlessFrontend {
+class PauseRecorder : public testing::ShowingFrontend {
  public:
   void sleepFor(Nanoseconds duration) override {
     if (duration == 40ms) {
       Row row{};
-      std::copy_n(screen->cells.end() - TextScreen::kColumns, TextScreen::kColumns, row.begin());
+      std::copy_n(shown().cells.end() - TextScreen::kColumns, TextScreen::kColumns, row.begin());
       bottomRows.push_back(row);
     }
     HeadlessFrontend::sleepFor(duration);
   }
-  const TextScreen* screen = nullptr;
   std::vector<Row> bottomRows;
 };
 
 class BannerAnimationTest : public ::testing::Test, protected testing::TestGame<PauseRecorder> {
  protected:
-  BannerAnimationTest() : TestGame(7) { fe.screen = &console.screen(); }
+  BannerAnimationTest() : TestGame(7) {}
 
   // The star field the same seed gives: per row a column, then a kind.
   void expectOnlyStars(std::uint64_t seed) {

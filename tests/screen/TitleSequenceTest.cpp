@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessFrontend.h"
 #include "screen/BuiltInPages.h"
 #include "screen/ScreenScript.h"
+#include "support/ShowingFrontend.h"
 #include "support/TestGame.h"
 
 namespace starwrest {
@@ -14,18 +14,17 @@ using namespace std::chrono_literals;
 using Picture = decltype(TextScreen::cells);
 
 // Keeps the screen as it stood whenever the game sat waiting for a key.
-class WaitRecorder : public HeadlessFrontend {
+class WaitRecorder : public testing::ShowingFrontend {
  public:
   std::optional<Key> readKey(Nanoseconds timeout) override {
-    if (timeout > Nanoseconds::zero()) pictures.push_back(screen->cells);
+    if (timeout > Nanoseconds::zero()) pictures.push_back(shown().cells);
     return HeadlessFrontend::readKey(timeout);
   }
-  const TextScreen* screen = nullptr;
   std::vector<Picture> pictures;
 };
 
 struct RecordedRun : testing::TestGame<WaitRecorder> {
-  RecordedRun() : TestGame(3) { fe.screen = &console.screen(); }
+  RecordedRun() : TestGame(3) {}
 };
 
 // The picture a page shows while it waits for its key, played on its own.
