@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -62,13 +64,33 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
 }
 
+bool replaceIsRefusedAndOldFileStays() {
+  return !replaceFile("GAMEKDX", "new contents") && readWholeFile("GAMEKDX") == "old contents";
+}
+
+// Root may write into any directory, so as root the attempt is made by a child
+// process that has given up root for the unprivileged "nobody" user.
+bool replaceIsRefusedForAnOrdinaryUser() {
+  if (::geteuid() != 0) return replaceIsRefusedAndOldFileStays();
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    ::_exit(dropped && replaceIsRefusedAndOldFileStays() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(Files, AnUnwritableDirectoryKeepsTheOldFile) {
   ScratchDirectory scratch;
   writePlain("GAMEKDX", "old contents");
-  std::filesystem::permissions(scratch.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (std::ofstream("PROBE")) GTEST_SKIP() << "this user may write into a read-only directory (root)";
+  using std::filesystem::perms;
+  std::filesystem::permissions(scratch.path(), perms::owner_read | perms::owner_exec | perms::group_read |
+                                                   perms::group_exec | perms::others_read | perms::others_exec);
 
-  EXPECT_FALSE(replaceFile("GAMEKDX", "new contents"));
+  EXPECT_TRUE(replaceIsRefusedForAnOrdinaryUser());
   EXPECT_EQ(readWholeFile("GAMEKDX"), "old contents");
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
 }
