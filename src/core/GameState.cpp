@@ -11,7 +11,7 @@ GameState initialGameState() {
   state.planetLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[];/";
   state.players[0].shortName = "Neutral";
   constexpr std::array<int, kMaxPlayers + 1> kColours = {0, 15, 10, 12, 9, 11, 14, 13};
-  for (int p = 0; p <= kMaxPlayers; ++p) state.players[static_cast<std::size_t>(p)].playerColour = kColours[static_cast<std::size_t>(p)];
+  for (std::size_t p = 0; p < kColours.size(); ++p) state.players[p].playerColour = kColours[p];
   for (int i = 0; i < state.mapHeight; ++i) {
     state.emptyMapRow.push_back(cp437::kMiddleDot);
     state.emptyMapRow.push_back(' ');

@@ -31,16 +31,4 @@ void SpeakerWave::render(std::span<std::int16_t> out) {
   }
 }
 
-std::vector<std::int16_t> speakerSamples(std::span<const SpeakerWave::Tone> tones, int sampleRate) {
-  SpeakerWave wave(sampleRate);
-  double ticks = 0;
-  for (const auto& tone : tones) {
-    wave.queue(tone);
-    ticks += std::max(tone.ticks, 0.0);
-  }
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::llround(ticks * sampleRate / SpeakerWave::kTicksPerSecond)));
-  wave.render(samples);
-  return samples;
-}
-
 }  // namespace starwrest

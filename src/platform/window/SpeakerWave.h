@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <span>
-#include <vector>
 
 namespace starwrest {
 
@@ -41,8 +40,5 @@ class SpeakerWave {
   double owedSamples_ = 0;    // the fraction of a sample carried to the next tone
   double gain_ = 0;
 };
-
-// The samples of the tones, one after another, from silence.
-std::vector<std::int16_t> speakerSamples(std::span<const SpeakerWave::Tone> tones, int sampleRate);
 
 }  // namespace starwrest

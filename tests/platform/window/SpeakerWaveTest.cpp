@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace starwrest {
 namespace {
+
+// The samples of the tones, one after another, from silence.
+std::vector<std::int16_t> speakerSamples(std::span<const SpeakerWave::Tone> tones, int sampleRate) {
+  SpeakerWave wave(sampleRate);
+  double ticks = 0;
+  for (const auto& tone : tones) {
+    wave.queue(tone);
+    ticks += std::max(tone.ticks, 0.0);
+  }
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::llround(ticks * sampleRate / SpeakerWave::kTicksPerSecond)));
+  wave.render(samples);
+  return samples;
+}
 
 // Indexes of the samples where the wave turns from negative to positive.
 std::vector<std::size_t> risingEdges(const std::vector<std::int16_t>& samples) {
