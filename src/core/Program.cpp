@@ -7,9 +7,9 @@
 
 namespace starwrest {
 
-void runProgram(Frontend& frontend) {
+void runProgram(Frontend& frontend, const ProgramOptions& options) {
   Console console(frontend);
-  Game game(console, RandomSource::fromTimeOfDay());
+  Game game(console, options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay());
   try {
     startUp(game, countTwoSecondWindow);
     runMainSequence(game);

@@ -1,15 +1,22 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/CommandLine.h"
 #include "core/Program.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/WindowFrontend.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const starwrest::CommandLine commandLine =
+      starwrest::parseCommandLine({argv + 1, argv + argc}, starwrest::FrontendKind::window);
+  if (const auto status =
+          starwrest::answerCommandLine(commandLine, "starwrest-window", starwrest::FrontendKind::window)) {
+    return *status;
+  }
   try {
     const starwrest::PcFont font = starwrest::PcFont::loadInstalled();
     starwrest::WindowFrontend frontend(font);
-    starwrest::runProgram(frontend);
+    starwrest::runProgram(frontend, commandLine.options);
     frontend.holdLastScreen();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "starwrest-window: %s\n", error.what());

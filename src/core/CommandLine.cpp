@@ -1,0 +1,223 @@
+#include "core/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+namespace starwrest {
+
+namespace {
+
+// One option: its name, whether it takes a value, which executable knows it
+// (both when unset), the line of help it gets, and what it sets.
+struct OptionRule {
+  std::string_view name;
+  std::string_view valueName;
+  std::optional<FrontendKind> only;
+  std::string_view help;
+  std::function<bool(CommandLine&, const std::string&)> apply;
+};
+
+std::optional<std::uint64_t> wholeNumber(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+const std::vector<OptionRule>& optionRules() {
+  static const std::vector<OptionRule> rules = {
+      {"help", "", std::nullopt, "show this help and exit",
+       [](CommandLine& line, const std::string&) {
+         line.action = CommandLine::Action::showHelp;
+         return true;
+       }},
+      {"version", "", std::nullopt, "show the name and version and exit",
+       [](CommandLine& line, const std::string&) {
+         line.action = CommandLine::Action::showVersion;
+         return true;
+       }},
+      {"load", "NAME", std::nullopt, "go straight into the saved game NAME (the file NAMEKDX here)",
+       [](CommandLine& line, const std::string& value) {
+         line.options.loadName = value;
+         return !value.empty();
+       }},
+      {"seed", "N", std::nullopt,
+       "seed the random numbers with N (0 or more) instead of the time of day: the same seed and the same "
+       "keys give the same galaxy, battles and events, for replaying a game or reporting a problem",
+       [](CommandLine& line, const std::string& value) {
+         line.options.seed = wholeNumber(value);
+         return line.options.seed.has_value();
+       }},
+      {"skip-title", "", std::nullopt, "leave out the banner and the title pages",
+       [](CommandLine& line, const std::string&) {
+         line.options.skipTitle = true;
+         return true;
+       }},
+      {"computer", "N", std::nullopt, "the last N players (1 to 6) are played by the computer",
+       [](CommandLine& line, const std::string& value) {
+         const auto count = wholeNumber(value);
+         if (!count || *count < 1 || *count > 6) return false;
+         line.options.computerPlayers = static_cast<int>(*count);
+         return true;
+       }},
+      {"level", "LEVEL", std::nullopt, "how the computer plays: easy, normal (the default) or hard",
+       [](CommandLine& line, const std::string& value) {
+         if (value == "easy") {
+           line.options.computerLevel = ComputerLevel::easy;
+         } else if (value == "normal") {
+           line.options.computerLevel = ComputerLevel::normal;
+         } else if (value == "hard") {
+           line.options.computerLevel = ComputerLevel::hard;
+         } else {
+           return false;
+         }
+         return true;
+       }},
+      {"theme-colours", "", FrontendKind::terminal,
+       "show the terminal theme's colours instead of the PC's own (also when NO_COLOR is set)",
+       [](CommandLine& line, const std::string&) {
+         line.options.themeColours = true;
+         return true;
+       }},
+      {"square-pixels", "", FrontendKind::window,
+       "show the PC's 720 x 400 picture with square pixels instead of at 4:3",
+       [](CommandLine& line, const std::string&) {
+         line.options.squarePixels = true;
+         return true;
+       }},
+  };
+  return rules;
+}
+
+bool knownTo(const OptionRule& rule, FrontendKind kind) { return !rule.only || *rule.only == kind; }
+
+const OptionRule* findRule(std::string_view name, FrontendKind kind) {
+  for (const OptionRule& rule : optionRules()) {
+    if (rule.name == name && knownTo(rule, kind)) return &rule;
+  }
+  return nullptr;
+}
+
+CommandLine usageError(std::string error) {
+  CommandLine line;
+  line.action = CommandLine::Action::usageError;
+  line.error = std::move(error);
+  return line;
+}
+
+std::string shortUsage(const std::string& program, FrontendKind kind) {
+  std::string usage = "usage: " + program;
+  for (const OptionRule& rule : optionRules()) {
+    if (!knownTo(rule, kind)) continue;
+    usage += " [--" + std::string(rule.name);
+    if (!rule.valueName.empty()) usage += " " + std::string(rule.valueName);
+    usage += "]";
+  }
+  return usage;
+}
+
+// One option's help: its name on the left, its text wrapped at 79 columns.
+std::string helpEntry(const std::string& left, std::string_view help) {
+  constexpr std::size_t kIndent = 22;
+  constexpr std::size_t kWidth = 79;
+  std::string text = left;
+  std::size_t column = left.size();
+  if (column + 2 > kIndent) {
+    text += '\n';
+    column = 0;
+  }
+  text.append(kIndent - column, ' ');
+  column = kIndent;
+  bool lineEmpty = true;
+  std::size_t start = 0;
+  while (start < help.size()) {
+    const std::size_t end = std::min(help.find(' ', start), help.size());
+    const std::string_view word = help.substr(start, end - start);
+    if (!lineEmpty && column + 1 + word.size() > kWidth) {
+      text += '\n' + std::string(kIndent, ' ');
+      column = kIndent;
+      lineEmpty = true;
+    }
+    if (!lineEmpty) {
+      text += ' ';
+      ++column;
+    }
+    text += word;
+    column += word.size();
+    lineEmpty = false;
+    start = end + 1;
+  }
+  return text + '\n';
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, FrontendKind kind) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!argument.starts_with("--") || argument.size() == 2) {
+      return usageError("unexpected argument '" + argument + "'");
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const OptionRule* rule = findRule(name, kind);
+    if (rule == nullptr) return usageError("unknown option '--" + name + "'");
+    std::string value;
+    if (rule->valueName.empty()) {
+      if (equals != std::string::npos) return usageError("--" + name + " takes no value");
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return usageError("--" + name + " needs a value");
+    }
+    if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
+    if (line.action != CommandLine::Action::play) return line;
+  }
+  return line;
+}
+
+std::string usageText(const std::string& program, FrontendKind kind) {
+  std::string text = shortUsage(program, kind) + "\n\n";
+  text += kind == FrontendKind::terminal
+              ? "STARWREST, a turn-based space strategy game for two to seven players at one\n"
+                "keyboard, played in this terminal.\n\n"
+              : "STARWREST, a turn-based space strategy game for two to seven players at one\n"
+                "keyboard, played in a window.\n\n";
+  text += "Options:\n";
+  for (const OptionRule& rule : optionRules()) {
+    if (!knownTo(rule, kind)) continue;
+    std::string left = "  --" + std::string(rule.name);
+    if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
+    text += helpEntry(left, rule.help);
+  }
+  text += "\nSaved games are the files NAMEKDX in the current directory.\n";
+  return text;
+}
+
+std::optional<int> answerCommandLine(const CommandLine& commandLine, const std::string& program,
+                                     FrontendKind kind) {
+  switch (commandLine.action) {
+    case CommandLine::Action::play:
+      return std::nullopt;
+    case CommandLine::Action::showHelp:
+      std::fputs(usageText(program, kind).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::showVersion:
+      std::printf("%s %s\n", program.c_str(), STARWREST_VERSION);
+      return 0;
+    case CommandLine::Action::usageError:
+      std::fprintf(stderr, "%s: %s; %s\n", program.c_str(), commandLine.error.c_str(),
+                   shortUsage(program, kind).c_str());
+      return 2;
+  }
+  return 2;
+}
+
+}  // namespace starwrest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ProgramOptions.h"
+
+namespace starwrest {
+
+// The two executables share one command line; a few options belong to one.
+enum class FrontendKind { terminal, window };
+
+// The outcome of reading the command line.
+struct CommandLine {
+  enum class Action { play, showHelp, showVersion, usageError };
+  Action action = Action::play;
+  ProgramOptions options;
+  // For a usage error: what was wrong, in a few words.
+  std::string error;
+};
+
+// Reads the arguments after the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, FrontendKind kind);
+
+// The full usage text of --help.
+std::string usageText(const std::string& program, FrontendKind kind);
+
+// Answers --help, --version and usage errors the way a command-line program
+// does (help and version on standard output, exit 0; errors on standard
+// error, exit 2). Returns the exit status, or nothing when the game is to run.
+std::optional<int> answerCommandLine(const CommandLine& commandLine, const std::string& program,
+                                     FrontendKind kind);
+
+}  // namespace starwrest

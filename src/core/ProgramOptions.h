@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace starwrest {
+
+// How the computer players play: they differ in how they weigh their moves,
+// never in what they see or get.
+enum class ComputerLevel { easy, normal, hard };
+
+// What the command line chose. With nothing given, the program plays exactly
+// as the original did.
+struct ProgramOptions {
+  // Go straight into this saved game (the name without "KDX").
+  std::optional<std::string> loadName;
+  // Seed the game's random generator with this instead of the time of day.
+  std::optional<std::uint64_t> seed;
+  // Leave out the banner and the title pages.
+  bool skipTitle = false;
+  // The last this many players are played by the computer.
+  int computerPlayers = 0;
+  ComputerLevel computerLevel = ComputerLevel::normal;
+  // Terminal: the terminal theme's 16 colours instead of the PC's own.
+  bool themeColours = false;
+  // Window: one screen pixel for one PC pixel, instead of the 4:3 picture.
+  bool squarePixels = false;
+};
+
+}  // namespace starwrest

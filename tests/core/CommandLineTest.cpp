@@ -1,0 +1,80 @@
+#include "core/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace starwrest {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ReadsEveryOptionInBothForms) {
+  const CommandLine line = parseCommandLine(
+      {"--load", "GAME1", "--seed=42", "--skip-title", "--computer", "3", "--level=hard", "--theme-colours"},
+      FrontendKind::terminal);
+  ASSERT_EQ(line.action, Action::play);
+  EXPECT_EQ(line.options.loadName, "GAME1");
+  EXPECT_EQ(line.options.seed, 42u);
+  EXPECT_TRUE(line.options.skipTitle);
+  EXPECT_EQ(line.options.computerPlayers, 3);
+  EXPECT_EQ(line.options.computerLevel, ComputerLevel::hard);
+  EXPECT_TRUE(line.options.themeColours);
+  EXPECT_FALSE(line.options.squarePixels);
+
+  const CommandLine none = parseCommandLine({}, FrontendKind::window);
+  EXPECT_EQ(none.action, Action::play);
+  EXPECT_FALSE(none.options.loadName || none.options.seed || none.options.skipTitle);
+  EXPECT_EQ(none.options.computerPlayers, 0);
+  EXPECT_EQ(none.options.computerLevel, ComputerLevel::normal);
+}
+
+TEST(CommandLine, AnswersHelpVersionAndMistakes) {
+  const struct {
+    std::vector<std::string> arguments;
+    FrontendKind kind;
+    Action action;
+  } cases[] = {
+      {{"--help"}, FrontendKind::terminal, Action::showHelp},
+      {{"--version", "--bogus"}, FrontendKind::window, Action::showVersion},
+      {{"--bogus"}, FrontendKind::terminal, Action::usageError},
+      {{"-h"}, FrontendKind::terminal, Action::usageError},
+      {{"--"}, FrontendKind::terminal, Action::usageError},
+      {{"GAME1"}, FrontendKind::terminal, Action::usageError},
+      {{"--load"}, FrontendKind::terminal, Action::usageError},
+      {{"--load="}, FrontendKind::terminal, Action::usageError},
+      {{"--skip-title=yes"}, FrontendKind::terminal, Action::usageError},
+      {{"--seed", "-1"}, FrontendKind::terminal, Action::usageError},
+      {{"--seed", "12x"}, FrontendKind::terminal, Action::usageError},
+      {{"--seed", "18446744073709551616"}, FrontendKind::terminal, Action::usageError},
+      {{"--seed", "18446744073709551615"}, FrontendKind::terminal, Action::play},
+      {{"--computer", "0"}, FrontendKind::terminal, Action::usageError},
+      {{"--computer", "7"}, FrontendKind::terminal, Action::usageError},
+      {{"--computer", "6"}, FrontendKind::window, Action::play},
+      {{"--level", "Hard"}, FrontendKind::terminal, Action::usageError},
+      {{"--square-pixels"}, FrontendKind::terminal, Action::usageError},
+      {{"--square-pixels"}, FrontendKind::window, Action::play},
+      {{"--theme-colours"}, FrontendKind::window, Action::usageError},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.arguments, c.kind);
+    EXPECT_EQ(line.action, c.action) << c.arguments.front();
+    EXPECT_EQ(line.error.empty(), c.action != Action::usageError) << c.arguments.front();
+  }
+}
+
+TEST(CommandLine, HelpListsOnlyTheExecutablesOwnOptionsWithinEightyColumns) {
+  const std::string terminal = usageText("starwrest", FrontendKind::terminal);
+  const std::string window = usageText("starwrest-window", FrontendKind::window);
+  EXPECT_NE(terminal.find("--theme-colours"), std::string::npos);
+  EXPECT_EQ(terminal.find("--square-pixels"), std::string::npos);
+  EXPECT_NE(window.find("--square-pixels"), std::string::npos);
+  EXPECT_EQ(window.find("--theme-colours"), std::string::npos);
+  std::size_t start = terminal.find('\n') + 1;
+  while (start < terminal.size()) {
+    const std::size_t end = terminal.find('\n', start);
+    EXPECT_LE(end - start, 79u) << terminal.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+}  // namespace
+}  // namespace starwrest
