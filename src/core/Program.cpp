@@ -9,7 +9,9 @@ namespace starwrest {
 
 void runProgram(Frontend& frontend, const ProgramOptions& options) {
   Console console(frontend);
-  Game game(console, options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay());
+  const std::uint64_t seed = options.seed ? *options.seed : RandomSource::timeOfDaySeed();
+  Game game(console, RandomSource(seed));
+  game.computers = computerSeats(options, seed);
   try {
     startUp(game, countTwoSecondWindow);
     runMainSequence(game);

@@ -9,8 +9,9 @@ namespace starwrest {
 class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
-  // Seeded from the time of day, as the game does at start-up.
-  static RandomSource fromTimeOfDay();
+  // The seed the game takes at start-up unless told one: the time of day,
+  // in nanoseconds since midnight.
+  static std::uint64_t timeOfDaySeed();
 
   float next();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "computer/ComputerEntry.h"
 #include "platform/NumberText.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -10,7 +11,6 @@
 #include "screen/KeyWait.h"
 #include "screen/TextAt.h"
 #include "screen/YesNo.h"
-#include "turn/MoveEntry.h"
 #include "turn/PlanetTable.h"
 
 namespace starwrest {
@@ -52,7 +52,7 @@ void enterMoves(Game& game) {
   const int bound = state.playerCount;
   while (state.currentPlayer <= bound) {
     if (state.colourMode == 0) drawMap(game);
-    while (enterOrders(game, state.currentPlayer) == EntryOutcome::Back) {
+    while (takeEntry(game, state.currentPlayer) == EntryOutcome::Back) {
       --state.currentPlayer;
       if (state.colourMode == 0) drawMap(game);
     }
