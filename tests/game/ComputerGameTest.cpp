@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/MainSequence.h"
+#include "platform/Cp437.h"
+#include "support/ScreenText.h"
+#include "support/ShowingFrontend.h"
+#include "support/TestGame.h"
+
+namespace starwrest {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::rowText;
+using testing::screenText;
+
+// The person at the keyboard types the scripted keys and presses the space
+// bar whenever a report of the resolution waits for a key.
+class Person : public testing::ShowingFrontend {
+ public:
+  std::optional<Key> readKey(Nanoseconds timeout) override {
+    if (timeout > Nanoseconds::zero() && reportWaiting()) return Key(" ");
+    return HeadlessFrontend::readKey(timeout);
+  }
+
+ private:
+  bool reportWaiting() {
+    const bool commandLine = rowText(shown(), 21, 49, 54) == "Turn #";
+    turnsStarted_ = turnsStarted_ || commandLine;
+    const bool messageBox = shown().at(20, 47).character == static_cast<std::uint8_t>(cp437::kDoubleTopLeft);
+    const bool question = screenText(shown(), 1, 24, 1, 40).find("(Y/N)") != std::string::npos;
+    return turnsStarted_ && messageBox && !commandLine && !question;
+  }
+
+  bool turnsStarted_ = false;
+};
+
+struct Outcome {
+  GameState state;
+  std::string screen;
+  std::vector<HeadlessFrontend::Tone> tones;
+  int beeps = 0;
+  bool keysLeft = false;
+};
+
+// Ann alone against the computer: six turns, in which she sends one fleet
+// and otherwise ends her entries at once.
+Outcome playAgainstTheComputer(std::uint64_t seed) {
+  testing::TestGame<Person> test(seed);
+  Person& fe = test.fe;
+  test.game.computers = ComputerSeats{1, ComputerLevel::hard, RandomSource(seed + 1)};
+  fe.pushKey(" ", 2s);
+  fe.pushKey("n", 10ms);
+  fe.pushKey("N", 10ms);
+  fe.type("2\r6\r14\rc\rAnn\ry");
+  fe.type("ac5\r\r" "\r" "\r" "\r" "\r" "n" "\r" "y");
+  runMainSequence(test.game);
+  return {test.game.state, screenText(fe.shown(), 1, 25), fe.tones, fe.beeps, fe.keysLeft()};
+}
+
+TEST(ComputerGame, SeededGameWithAComputerPlayerReplaysIdentically) {
+  const Outcome first = playAgainstTheComputer(77);
+  EXPECT_FALSE(first.keysLeft);
+  EXPECT_EQ(first.beeps, 0);
+  EXPECT_EQ(first.state.turn, 7);
+  EXPECT_EQ(first.state.fleetCount, 0);
+  const std::string computer = first.state.players[2].fullName;
+  EXPECT_NE(computer, "Ann");
+  EXPECT_NE(first.screen.find(computer + "  :"), std::string::npos) << "ranked in the final table";
+  int computerPlanets = 0;
+  for (int p = 1; p <= first.state.planetCount; ++p) computerPlanets += first.state.planets[static_cast<std::size_t>(p)].owner == 2;
+  EXPECT_GT(computerPlanets, 1) << "the computer has taken planets";
+
+  const Outcome again = playAgainstTheComputer(77);
+  EXPECT_EQ(again.state, first.state);
+  EXPECT_EQ(again.screen, first.screen);
+  EXPECT_EQ(again.tones, first.tones);
+}
+
+}  // namespace
+}  // namespace starwrest
