@@ -143,7 +143,8 @@ class Planner {
     while (mayLaunch()) {
       const Strike strike = bestStrike();
       if (strike.merit <= 0) return;
-      send(strike.source, strike.target, strike.ships);
+      const int ships = std::max(strike.ships, std::min(spare(strike.source), static_cast<int>(strike.ships * style_.overkill)));
+      send(strike.source, strike.target, ships);
     }
   }
 

@@ -5,14 +5,16 @@ namespace starwrest {
 PlayingStyle playingStyle(ComputerLevel level) {
   switch (level) {
     case ComputerLevel::easy:
-      return {.weighOdds = false,
-              .launchesPerTurn = 1,
-              .alertResolutions = 0,
-              .sendOnward = false};
+      return {.weighOdds = false, .launchesPerTurn = 1, .alertResolutions = 0, .sendOnward = false};
     case ComputerLevel::normal:
-      return {.reserveShare = 0.3};
+      return {.launchesPerTurn = 1, .alertResolutions = 0, .overkill = 2, .sendOnward = false};
     case ComputerLevel::hard:
-      return {.reserveShare = 0.3, .gather = true, .parkAtEnd = true};
+      return {.neutralDefenders = 5,
+              .defenceBonus = 35,
+              .reserveShare = 0.3,
+              .overkill = 3,
+              .gather = true,
+              .parkAtEnd = true};
   }
   return {};
 }

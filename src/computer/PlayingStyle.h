@@ -23,6 +23,9 @@ struct PlayingStyle {
   int alertResolutions = 2;
   // Part of the threatening enemy force it keeps ships against.
   double reserveShare = 0.6;
+  // Sends up to this many times the attackers needed, so that the survivors
+  // hold the planet taken.
+  double overkill = 1;
   // Moves spare ships from quiet planets towards the front.
   bool sendOnward = true;
   // Gathers ships on one planet for a strike no single planet can make.

@@ -99,7 +99,7 @@ TEST(ComputerOrders, HardKeepsShipsAtHomeAgainstAStrongNeighbour) {
   }
 }
 
-TEST(ComputerOrders, EasyLaunchesOneFleetATurn) {
+TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 20);
   for (int p = 3; p <= 8; ++p) {
@@ -108,7 +108,7 @@ TEST(ComputerOrders, EasyLaunchesOneFleetATurn) {
   }
   RandomSource random(3);
   EXPECT_EQ(decideOrders(seatView(state, 2), ComputerLevel::easy, random).size(), 1u);
-  EXPECT_GT(decideOrders(seatView(state, 2), ComputerLevel::normal, random).size(), 1u);
+  EXPECT_GT(decideOrders(seatView(state, 2), ComputerLevel::hard, random).size(), 1u);
 }
 
 }  // namespace

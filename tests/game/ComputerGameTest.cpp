@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/MainSequence.h"
-#include "platform/Cp437.h"
 #include "support/ScreenText.h"
 #include "support/ShowingFrontend.h"
 #include "support/TestGame.h"
@@ -15,25 +14,19 @@ using namespace std::chrono_literals;
 using testing::rowText;
 using testing::screenText;
 
-// The person at the keyboard types the scripted keys and presses the space
-// bar whenever a report of the resolution waits for a key.
+// The person at the keyboard types the scripted keys; once they are used
+// up she ends her entries at once, wants no more turns, has the fleets in
+// flight resolved, and presses the space bar for every report.
 class Person : public testing::ShowingFrontend {
  public:
   std::optional<Key> readKey(Nanoseconds timeout) override {
-    if (timeout > Nanoseconds::zero() && reportWaiting()) return Key(" ");
-    return HeadlessFrontend::readKey(timeout);
+    if (keysLeft() || timeout == Nanoseconds::zero()) return HeadlessFrontend::readKey(timeout);
+    const std::string left = screenText(shown(), 1, 24, 1, 40);
+    if (left.find("your last!") != std::string::npos) return Key("n");
+    if (left.find("remaining conflicts?") != std::string::npos) return Key("y");
+    if (rowText(shown(), 21, 49, 54) == "Turn #") return Key("\r");
+    return Key(" ");
   }
-
- private:
-  bool reportWaiting() {
-    const bool commandLine = rowText(shown(), 21, 49, 54) == "Turn #";
-    turnsStarted_ = turnsStarted_ || commandLine;
-    const bool messageBox = shown().at(20, 47).character == static_cast<std::uint8_t>(cp437::kDoubleTopLeft);
-    const bool question = screenText(shown(), 1, 24, 1, 40).find("(Y/N)") != std::string::npos;
-    return turnsStarted_ && messageBox && !commandLine && !question;
-  }
-
-  bool turnsStarted_ = false;
 };
 
 struct Outcome {
@@ -41,11 +34,9 @@ struct Outcome {
   std::string screen;
   std::vector<HeadlessFrontend::Tone> tones;
   int beeps = 0;
-  bool keysLeft = false;
 };
 
-// Ann alone against the computer: six turns, in which she sends one fleet
-// and otherwise ends her entries at once.
+// Ann alone against the computer: six turns, in which she sends one fleet.
 Outcome playAgainstTheComputer(std::uint64_t seed) {
   testing::TestGame<Person> test(seed);
   Person& fe = test.fe;
@@ -53,15 +44,13 @@ Outcome playAgainstTheComputer(std::uint64_t seed) {
   fe.pushKey(" ", 2s);
   fe.pushKey("n", 10ms);
   fe.pushKey("N", 10ms);
-  fe.type("2\r6\r14\rc\rAnn\ry");
-  fe.type("ac5\r\r" "\r" "\r" "\r" "\r" "n" "\r" "y");
+  fe.type("2\r6\r14\rc\rAnn\ry" "ac5\r\r");
   runMainSequence(test.game);
-  return {test.game.state, screenText(fe.shown(), 1, 25), fe.tones, fe.beeps, fe.keysLeft()};
+  return {test.game.state, screenText(fe.shown(), 1, 25), fe.tones, fe.beeps};
 }
 
 TEST(ComputerGame, SeededGameWithAComputerPlayerReplaysIdentically) {
   const Outcome first = playAgainstTheComputer(77);
-  EXPECT_FALSE(first.keysLeft);
   EXPECT_EQ(first.beeps, 0);
   EXPECT_EQ(first.state.turn, 7);
   EXPECT_EQ(first.state.fleetCount, 0);
