@@ -9,9 +9,8 @@ namespace starwrest {
 
 void runProgram(Frontend& frontend, const ProgramOptions& options) {
   Console console(frontend);
-  const std::uint64_t seed = options.seed ? *options.seed : RandomSource::timeOfDaySeed();
-  Game game(console, RandomSource(seed));
-  game.computers = computerSeats(options, seed);
+  Game game(console, options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay());
+  game.computers = computerSeats(options, game.random.seed());
   try {
     startUp(game, countTwoSecondWindow);
     runMainSequence(game);

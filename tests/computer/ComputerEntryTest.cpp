@@ -61,5 +61,19 @@ TEST(ComputerSeats, TheLastPlayersAndNeverEveryone) {
   EXPECT_FALSE(isComputerSeat(seats, state, 3));
 }
 
+TEST(ComputerSeats, TakeTheOptionsAndAChanceOfTheirOwnFollowingTheSeed) {
+  const ProgramOptions options{.computerPlayers = 2, .computerLevel = ComputerLevel::hard};
+  ComputerSeats seats = computerSeats(options, 42);
+  ComputerSeats same = computerSeats(options, 42);
+  ComputerSeats other = computerSeats(options, 43);
+  EXPECT_EQ(seats.count, 2);
+  EXPECT_EQ(seats.level, ComputerLevel::hard);
+  RandomSource game(42);
+  const float first = seats.random.next();
+  EXPECT_EQ(first, same.random.next());
+  EXPECT_NE(first, other.random.next());
+  EXPECT_NE(first, game.next()) << "not the game's own sequence";
+}
+
 }  // namespace
 }  // namespace starwrest
