@@ -62,7 +62,9 @@ TEST(ComputerSeats, TheLastPlayersAndNeverEveryone) {
 }
 
 TEST(ComputerSeats, TakeTheOptionsAndAChanceOfTheirOwnFollowingTheSeed) {
-  const ProgramOptions options{.computerPlayers = 2, .computerLevel = ComputerLevel::hard};
+  ProgramOptions options;
+  options.computerPlayers = 2;
+  options.computerLevel = ComputerLevel::hard;
   ComputerSeats seats = computerSeats(options, 42);
   ComputerSeats same = computerSeats(options, 42);
   ComputerSeats other = computerSeats(options, 43);
