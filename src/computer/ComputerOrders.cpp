@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "computer/BattleOdds.h"
 #include "computer/PlayingStyle.h"
@@ -21,6 +20,9 @@ constexpr double kNeutralBonus = 23;
 constexpr double kMaxDefenceKill = 80;
 // Turns of travel weigh like this many ships when attacks are compared.
 constexpr double kShipsPerResolution = 3;
+// A planet of an opponent who is not the strongest counts this much more
+// than a neutral one.
+constexpr double kOtherEnemyWeight = 1.3;
 // Spare ships below this stay where they are rather than travel.
 constexpr int kSmallestTransfer = 5;
 
@@ -29,6 +31,7 @@ class Planner {
   Planner(const SeatView& view, ComputerLevel level, RandomSource& random)
       : view_(view), style_(playingStyle(level)), random_(random) {
     for (const OwnFleet& fleet : view.fleets) at(heading_, fleet.destination) += fleet.ships;
+    leader_ = strongestRival();
     for (int p = 1; p <= view.planetCount; ++p) {
       if (mine(p)) at(spare_, p) = std::max(0, planet(p).ships - reserve(p));
     }
@@ -42,7 +45,6 @@ class Planner {
     }
     if (style_.gather) gatherForStrike();
     if (style_.parkAtEnd && lastResolution()) park();
-    if (style_.sendOnward) sendOnward();
     return orders_;
   }
 
@@ -94,15 +96,28 @@ class Planner {
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, style_.margin);
   }
 
-  // What taking the planet after k resolutions adds to the final score; an
-  // enemy's planet is also taken from him.
+  // The opponent whose planets show the highest score: the one to beat.
+  int strongestRival() const {
+    std::array<double, kMaxPlayers + 1> shown{};
+    for (int p = 1; p <= view_.planetCount; ++p) {
+      const SeenPlanet& seen = planet(p);
+      if (seen.owner == 0 || seen.owner == view_.player) continue;
+      shown[static_cast<std::size_t>(seen.owner)] +=
+          30 + seen.shipsAtTurnStart + 6 * seen.production + seen.killPercent;
+    }
+    return static_cast<int>(std::max_element(shown.begin(), shown.end()) - shown.begin());
+  }
+
+  // What taking the planet after k resolutions adds to the final score; a
+  // planet of the strongest rival is also taken from the one to beat.
   double worth(int target, int k) const {
     const int producing = resolutionsLeft() - k + 1;
     if (producing <= 0) return 0;
     const double production = neutral(target) ? kNeutralProduction : planet(target).production;
     const double kill = neutral(target) ? kNeutralKill : planet(target).killPercent;
     const double value = 30 + 6 * production + kill + production * producing;
-    return neutral(target) ? value : value * (view_.playerCount == 2 ? 2 : 1.3);
+    if (neutral(target)) return value;
+    return planet(target).owner == leader_ ? 2 * value : kOtherEnemyWeight * value;
   }
 
   void send(int source, int destination, int ships) {
@@ -201,37 +216,6 @@ class Planner {
     }
   }
 
-  // Distance from a planet to the nearest planet that is not the seat's.
-  float frontDistance(int p) const {
-    float nearest = std::numeric_limits<float>::max();
-    for (int t = 1; t <= view_.planetCount; ++t) {
-      if (!mine(t)) nearest = std::min(nearest, distance(p, t));
-    }
-    return nearest;
-  }
-
-  // Spare ships of quiet planets move to an own planet nearer the front.
-  void sendOnward() {
-    for (int s = 1; s <= view_.planetCount && mayLaunch(); ++s) {
-      if (!mine(s) || spare(s) < kSmallestTransfer) continue;
-      const float front = frontDistance(s);
-      if (front <= 4) continue;
-      int best = 0;
-      float bestCost = std::numeric_limits<float>::max();
-      for (int f = 1; f <= view_.planetCount; ++f) {
-        if (!mine(f) || f == s) continue;
-        const float frontOfF = frontDistance(f);
-        if (frontOfF + 1.5f >= front) continue;
-        const float cost = distance(s, f) + frontOfF;
-        if (cost < bestCost) {
-          bestCost = cost;
-          best = f;
-        }
-      }
-      if (best != 0) send(s, best, spare(s));
-    }
-  }
-
   // Ships in flight count a little more in the final table than ships at
   // home: in the last turn idle ships leave for an own planet too far away
   // to reach before the game ends.
@@ -252,6 +236,7 @@ class Planner {
   RandomSource& random_;
   std::array<int, kMaxPlanets + 1> spare_{};
   std::array<int, kMaxPlanets + 1> heading_{};
+  int leader_ = 0;
   std::vector<ComputerOrder> orders_;
 };
 

@@ -5,9 +5,9 @@ namespace starwrest {
 PlayingStyle playingStyle(ComputerLevel level) {
   switch (level) {
     case ComputerLevel::easy:
-      return {.weighOdds = false, .launchesPerTurn = 1, .alertResolutions = 0, .sendOnward = false};
+      return {.weighOdds = false, .launchesPerTurn = 1, .alertResolutions = 0};
     case ComputerLevel::normal:
-      return {.launchesPerTurn = 1, .alertResolutions = 0, .overkill = 2, .sendOnward = false};
+      return {.launchesPerTurn = 1, .alertResolutions = 0, .overkill = 2};
     case ComputerLevel::hard:
       return {.neutralDefenders = 5,
               .defenceBonus = 35,

@@ -26,8 +26,6 @@ struct PlayingStyle {
   // Sends up to this many times the attackers needed, so that the survivors
   // hold the planet taken.
   double overkill = 1;
-  // Moves spare ships from quiet planets towards the front.
-  bool sendOnward = true;
   // Gathers ships on one planet for a strike no single planet can make.
   bool gather = false;
   // In the last turn sends idle ships on flights that end after the game.
