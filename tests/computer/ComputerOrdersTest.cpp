@@ -81,22 +81,26 @@ TEST(ComputerOrders, NormalAndHardTakeTheNearNeutralPlanet) {
   }
 }
 
-TEST(ComputerOrders, HardKeepsShipsAtHomeAgainstAStrongNeighbour) {
+// Ships that leave B, with A's 60 ships at (13, 15) or in the far corner.
+int shipsSentFromB(ComputerLevel level, bool neighbourNear) {
   GameState state = openingGalaxy();
-  state.planets[1].mapX = 13;
-  state.planets[1].mapY = 15;
+  state.planets[1].mapX = neighbourNear ? 13 : 1;
+  state.planets[1].mapY = neighbourNear ? 15 : 1;
   state.planets[1].shipsAtTurnStart = 60;
-  state.planets[2].ships = 70;
-  state.planets[2].shipsAtTurnStart = 70;
-  for (const ComputerLevel level : kLevels) {
-    RandomSource random(1);
-    int sent = 0;
-    for (const ComputerOrder& o : decideOrders(seatView(state, 2), level, random)) sent += o.ships;
-    if (level == ComputerLevel::hard) {
-      EXPECT_LE(sent, 70 - 40) << "60 attackers at 40 % against defenders at 75 %";
-    }
-    EXPECT_GT(sent, 0);
-  }
+  state.planets[2].ships = 30;
+  state.planets[2].shipsAtTurnStart = 30;
+  RandomSource random(1);
+  int sent = 0;
+  for (const ComputerOrder& o : decideOrders(seatView(state, 2), level, random)) sent += o.ships;
+  return sent;
+}
+
+TEST(ComputerOrders, HardKeepsShipsAtHomeAgainstAStrongNeighbour) {
+  const int nearSent = shipsSentFromB(ComputerLevel::hard, true);
+  EXPECT_GT(nearSent, 0) << "it still takes the neutral planet";
+  EXPECT_LE(nearSent, 30 - 14) << "A could strike within a turn";
+  EXPECT_GT(shipsSentFromB(ComputerLevel::hard, false), nearSent);
+  EXPECT_GT(shipsSentFromB(ComputerLevel::normal, true), nearSent) << "normal keeps no reserve";
 }
 
 TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
