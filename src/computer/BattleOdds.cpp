@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resolution/TurnResolution.h"
+
 namespace starwrest {
 
 int resolutionsToArrive(float distanceLeft) {
   if (distanceLeft < 0) return 1;
-  return static_cast<int>(std::floor(distanceLeft / 2)) + 1;
+  return static_cast<int>(std::floor(distanceLeft / kCountdown)) + 1;
 }
 
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin) {

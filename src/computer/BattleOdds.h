@@ -2,8 +2,7 @@
 
 namespace starwrest {
 
-// How many resolutions a fleet with this distance left needs to arrive: each
-// one takes 2 off, and the fleet arrives once it is below 0.
+// How many resolutions a fleet with this distance left needs to arrive.
 int resolutionsToArrive(float distanceLeft);
 
 // The attackers of the given kill percentage that beat this many defenders

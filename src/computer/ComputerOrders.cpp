@@ -6,6 +6,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/PlayingStyle.h"
+#include "resolution/TurnResolution.h"
 #include "turn/FleetOrder.h"
 
 namespace starwrest {
@@ -16,8 +17,7 @@ namespace {
 constexpr double kNeutralProduction = 5;
 constexpr double kNeutralKill = 35;
 // The defence a neutral planet adds on average to that.
-constexpr double kNeutralBonus = 23;
-constexpr double kMaxDefenceKill = 80;
+constexpr double kNeutralBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
 // Turns of travel weigh like this many ships when attacks are compared.
 constexpr double kShipsPerResolution = 3;
 // A planet of an opponent who is not the strongest counts this much more
@@ -67,7 +67,7 @@ class Planner {
   // average is known; the few ships expected there make up for it.
   double defenceKill(int p) const {
     if (neutral(p)) return kNeutralKill + kNeutralBonus;
-    return std::min(kMaxDefenceKill, planet(p).killPercent + style_.defenceBonus);
+    return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
   }
 
   // The ships to hold on an own planet against the strongest single enemy

@@ -1,5 +1,7 @@
 #include "computer/PlayingStyle.h"
 
+#include "resolution/TurnResolution.h"
+
 namespace starwrest {
 
 PlayingStyle playingStyle(ComputerLevel level) {
@@ -10,7 +12,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
       return {.launchesPerTurn = 1, .alertResolutions = 0, .overkill = 2};
     case ComputerLevel::hard:
       return {.neutralDefenders = 5,
-              .defenceBonus = 35,
+              .defenceBonus = kDefenceBonusBase + kDefenceBonusRange,
               .reserveShare = 0.3,
               .overkill = 3,
               .gather = true,

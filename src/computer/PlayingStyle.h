@@ -15,7 +15,7 @@ struct PlayingStyle {
   // Ships it expects on a neutral planet, whose figures nobody sees.
   double neutralDefenders = 7;
   // Kill percentage it expects a defence to add to the planet's own: each
-  // battle rolls 11 to 35.
+  // arrival rolls 11 to 35.
   double defenceBonus = 30;
   // Extra attackers for the luck of the dice.
   double margin = 1;
