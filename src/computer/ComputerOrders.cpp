@@ -6,6 +6,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/PlayingStyle.h"
+#include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "turn/FleetOrder.h"
 
@@ -63,8 +64,9 @@ class Planner {
   int resolutionsLeft() const { return static_cast<int>(std::floor(view_.lastTurn)) - view_.turn + 1; }
   bool lastResolution() const { return resolutionsLeft() == 1; }
 
-  // The kill percentage a planet defends with. Of a neutral planet only an
-  // average is known; the few ships expected there make up for it.
+  // The kill percentage a planet defends with. A neutral planet's is not
+  // shown: it is taken as the average, and the ships expected there are
+  // reckoned on the safe side.
   double defenceKill(int p) const {
     if (neutral(p)) return kNeutralKill + kNeutralBonus;
     return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
@@ -102,8 +104,8 @@ class Planner {
     for (int p = 1; p <= view_.planetCount; ++p) {
       const SeenPlanet& seen = planet(p);
       if (seen.owner == 0 || seen.owner == view_.player) continue;
-      shown[static_cast<std::size_t>(seen.owner)] +=
-          30 + seen.shipsAtTurnStart + 6 * seen.production + seen.killPercent;
+      shown[static_cast<std::size_t>(seen.owner)] += kScorePerPlanet + kScorePerProduction * double(seen.production) +
+                                                       double(seen.shipsAtTurnStart + seen.killPercent);
     }
     return static_cast<int>(std::max_element(shown.begin(), shown.end()) - shown.begin());
   }
@@ -115,7 +117,7 @@ class Planner {
     if (producing <= 0) return 0;
     const double production = neutral(target) ? kNeutralProduction : planet(target).production;
     const double kill = neutral(target) ? kNeutralKill : planet(target).killPercent;
-    const double value = 30 + 6 * production + kill + production * producing;
+    const double value = kScorePerPlanet + kScorePerProduction * production + kill + production * producing;
     if (neutral(target)) return value;
     return planet(target).owner == leader_ ? 2 * value : kOtherEnemyWeight * value;
   }
@@ -158,7 +160,8 @@ class Planner {
     while (mayLaunch()) {
       const Strike strike = bestStrike();
       if (strike.merit <= 0) return;
-      const int ships = std::max(strike.ships, std::min(spare(strike.source), static_cast<int>(strike.ships * style_.overkill)));
+      const int more = static_cast<int>(strike.ships * style_.overkill);
+      const int ships = std::max(strike.ships, std::min(spare(strike.source), more));
       send(strike.source, strike.target, ships);
     }
   }
