@@ -3,13 +3,12 @@
 //
 //   starwrest_tournament [games per pairing, 1000 by default]
 #include <algorithm>
-#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,7 +124,8 @@ std::vector<float> playGame(std::uint64_t seed, const std::vector<Strategy>& sea
   RandomSource galaxy(seed * 7919 + 17);
   const int players = static_cast<int>(seats.size());
   const int planets = randomInt(galaxy, 40 - (2 * players + 4) + 1) + 2 * players + 3;
-  std::string typed = std::to_string(players) + "\r" + std::to_string(kTurns) + "\r" + std::to_string(planets) + "\rc\r";
+  std::string typed =
+      std::to_string(players) + "\r" + std::to_string(kTurns) + "\r" + std::to_string(planets) + "\rc\r";
   for (int p = 1; p <= players; ++p) typed += "P" + std::to_string(p) + "\r";
   typed += "y";
   TableFrontend table(typed);
@@ -234,8 +234,10 @@ int main(int argc, char** argv) {
     });
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("%-8s %-14s %7s %6s %6s %6s %7s %7s %10s %10s %10s\n", "level", "against", "players", "wins", "ties", "losses",
-              "win %", "score", "best other", "mean us", "worst us");
+  // Scores are means over the games; the times are those of one computer
+  // turn (its seat view and its decision) in the games on 40 planets.
+  std::printf("%-8s %-14s %7s %6s %6s %6s %7s %7s %10s %10s %10s\n", "level", "against", "players", "wins", "ties",
+              "losses", "win %", "score", "best other", "mean us", "worst us");
   for (std::size_t i = 0; i < pairings.size(); ++i) {
     const Result& r = results[i];
     const Pairing& p = pairings[i];

@@ -104,8 +104,9 @@ class Planner {
     for (int p = 1; p <= view_.planetCount; ++p) {
       const SeenPlanet& seen = planet(p);
       if (seen.owner == 0 || seen.owner == view_.player) continue;
-      shown[static_cast<std::size_t>(seen.owner)] += kScorePerPlanet + kScorePerProduction * double(seen.production) +
-                                                       double(seen.shipsAtTurnStart + seen.killPercent);
+      const double figures = seen.shipsAtTurnStart + seen.killPercent;
+      shown[static_cast<std::size_t>(seen.owner)] +=
+          kScorePerPlanet + kScorePerProduction * static_cast<double>(seen.production) + figures;
     }
     return static_cast<int>(std::max_element(shown.begin(), shown.end()) - shown.begin());
   }

@@ -27,7 +27,9 @@ TEST_F(ComputerEntryTest, ShowsItsBoxOrdersWaitsASecondAndEndsWithoutAKey) {
   EXPECT_EQ(rowText(console.screen(), 21, 49, 77), "Turn # 1 / 20           Plr3");
   EXPECT_EQ(rowText(console.screen(), 23, 49, 54), "From :");
   EXPECT_GT(game.state.fleetCount, 0);
-  for (int row = 1; row <= game.state.fleetCount; ++row) EXPECT_EQ(game.state.fleets[static_cast<std::size_t>(row)].owner, 3);
+  for (int row = 1; row <= game.state.fleetCount; ++row) {
+    EXPECT_EQ(game.state.fleets[static_cast<std::size_t>(row)].owner, 3);
+  }
   EXPECT_EQ(fe.sleeps, (std::vector<Nanoseconds>{1s}));
   EXPECT_EQ(fe.tones, (std::vector<HeadlessFrontend::Tone>{{2000, 1}, {2600, 1}}));
   EXPECT_EQ(fe.beeps, 0);

@@ -58,7 +58,9 @@ TEST(ComputerGame, SeededGameWithAComputerPlayerReplaysIdentically) {
   EXPECT_NE(computer, "Ann");
   EXPECT_NE(first.screen.find(computer + "  :"), std::string::npos) << "ranked in the final table";
   int computerPlanets = 0;
-  for (int p = 1; p <= first.state.planetCount; ++p) computerPlanets += first.state.planets[static_cast<std::size_t>(p)].owner == 2;
+  for (int p = 1; p <= first.state.planetCount; ++p) {
+    computerPlanets += first.state.planets[static_cast<std::size_t>(p)].owner == 2;
+  }
   EXPECT_GT(computerPlanets, 1) << "the computer has taken planets";
 
   const Outcome again = playAgainstTheComputer(77);
