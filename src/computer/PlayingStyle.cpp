@@ -13,7 +13,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::hard:
       return {.neutralDefenders = 5,
               .defenceBonus = kDefenceBonusBase + kDefenceBonusRange,
-              .reserveShare = 0.3,
+              .alertResolutions = 1,
               .overkill = 3,
               .gather = true,
               .parkAtEnd = true};

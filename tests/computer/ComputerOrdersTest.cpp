@@ -87,8 +87,8 @@ int shipsSentFromB(ComputerLevel level, bool neighbourNear) {
   state.planets[1].mapX = neighbourNear ? 13 : 1;
   state.planets[1].mapY = neighbourNear ? 15 : 1;
   state.planets[1].shipsAtTurnStart = 60;
-  state.planets[2].ships = 30;
-  state.planets[2].shipsAtTurnStart = 30;
+  state.planets[2].ships = 50;
+  state.planets[2].shipsAtTurnStart = 50;
   RandomSource random(1);
   int sent = 0;
   for (const ComputerOrder& o : decideOrders(seatView(state, 2), level, random)) sent += o.ships;
@@ -98,7 +98,7 @@ int shipsSentFromB(ComputerLevel level, bool neighbourNear) {
 TEST(ComputerOrders, HardKeepsShipsAtHomeAgainstAStrongNeighbour) {
   const int nearSent = shipsSentFromB(ComputerLevel::hard, true);
   EXPECT_GT(nearSent, 0) << "it still takes the neutral planet";
-  EXPECT_LE(nearSent, 30 - 14) << "A could strike within a turn";
+  EXPECT_GE(50 - nearSent, 20) << "A could strike within the turn";
   EXPECT_GT(shipsSentFromB(ComputerLevel::hard, false), nearSent);
   EXPECT_GT(shipsSentFromB(ComputerLevel::normal, true), nearSent) << "normal keeps no reserve";
 }
