@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
+#include "core/RescuePoint.h"
 #include "platform/Console.h"
 
 namespace starwrest {
@@ -15,6 +16,7 @@ struct Game {
   GameState state;
   Console& console;
   RandomSource random;
+  RescuePoint rescue;
 };
 
 }  // namespace starwrest

@@ -1,0 +1,34 @@
+#include "platform/StopSignals.h"
+
+#include <csignal>
+#include <initializer_list>
+
+#include "platform/Frontend.h"
+
+namespace starwrest {
+
+namespace {
+
+volatile std::sig_atomic_t recordedSignal = 0;
+
+// A second signal (Ctrl+C pressed again while the game is being saved) only
+// records again: nothing is cut short.
+extern "C" void recordSignal(int signalNumber) { recordedSignal = signalNumber; }
+
+}  // namespace
+
+void recordStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = recordSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGHUP, SIGTERM, SIGINT}) sigaction(signalNumber, &action, nullptr);
+}
+
+int stopSignal() { return recordedSignal; }
+
+void quitIfStopSignal() {
+  if (recordedSignal != 0) throw QuitRequested{};
+}
+
+}  // namespace starwrest
