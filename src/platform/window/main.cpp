@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
-  return end.exitStatus;
+  // A stop signal during the last screen ends the program as the signal asks.
+  return starwrest::stopSignal() != 0 ? 128 + starwrest::stopSignal() : end.exitStatus;
 }
