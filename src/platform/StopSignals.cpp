@@ -11,9 +11,11 @@ namespace {
 
 volatile std::sig_atomic_t recordedSignal = 0;
 
-// A second signal (Ctrl+C pressed again while the game is being saved) only
-// records again: nothing is cut short.
-extern "C" void recordSignal(int signalNumber) { recordedSignal = signalNumber; }
+// The first signal decides; a second one (Ctrl+C pressed again while the
+// game is being saved) changes nothing and cuts nothing short.
+extern "C" void recordSignal(int signalNumber) {
+  if (recordedSignal == 0) recordedSignal = signalNumber;
+}
 
 }  // namespace
 
