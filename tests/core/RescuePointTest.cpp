@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MainSequence.h"
+#include "support/ReportingPlayers.h"
+#include "support/ScreenText.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
 #include "turn/TurnLoop.h"
@@ -38,6 +41,35 @@ TEST(RescuePoint, DuringTheResolutionTheStateAtTheEndOfTheEntryIsSaved) {
   EXPECT_EQ(saved.planets[1].ships, expected.planets[1].ships - 3);
   EXPECT_EQ(saved.fleets[3].distanceLeft, expected.fleets[2].distanceLeft);
   EXPECT_NE(stopped.game.state.fleets, saved.fleets);
+}
+
+// Stops the program, as a signal would, when the final results begin with
+// the last situation of the galaxy.
+struct StopAtTheFinalResults : testing::ReportingPlayers {
+  std::optional<Key> readKey(Nanoseconds timeout) override {
+    if (testing::screenText(shown()).find("This is the situation at") != std::string::npos) throw QuitRequested{};
+    return ReportingPlayers::readKey(timeout);
+  }
+};
+
+// The small game's last turn is played; its players type `keys`.
+struct LastTurn : testing::TestGame<StopAtTheFinalResults> {
+  explicit LastTurn(std::string_view keys) : TestGame(5) {
+    game.state = testing::smallGame();
+    game.state.lastTurn = 3;
+    fe.type(keys);
+  }
+};
+
+TEST(RescuePoint, TheEndOfGameQuestionSavesTheLastTurnAndTheFinalResultsNothing) {
+  LastTurn atTheQuestion("\r\r");
+  EXPECT_THROW(runLoadedGame(atTheQuestion.game), KeysExhausted);
+  ASSERT_NE(atTheQuestion.game.rescue.state(), nullptr);
+  EXPECT_EQ(atTheQuestion.game.rescue.state()->turn, 3);
+
+  LastTurn atTheEnd("\r\rn");
+  EXPECT_THROW(runLoadedGame(atTheEnd.game), QuitRequested);
+  EXPECT_EQ(atTheEnd.game.rescue.state(), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +33,7 @@ class TerminalGame {
     size.ws_row = 25;
     size.ws_col = 80;
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
     if (pid_ == 0) {
       std::vector<char*> argv{const_cast<char*>(STARWREST_TERMINAL_EXECUTABLE)};
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
