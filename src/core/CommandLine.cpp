@@ -52,7 +52,8 @@ const std::vector<OptionRule>& optionRules() {
          line.options.seed = wholeNumber(value);
          return line.options.seed.has_value();
        }},
-      {"skip-title", "", std::nullopt, "leave out the banner, the title pages and the speed measurement: straight to the setup questions",
+      {"skip-title", "", std::nullopt, "leave out the banner, the title pages and the speed measurement: straight to "
+       "the setup questions",
        [](CommandLine& line, const std::string&) {
          line.options.skipTitle = true;
          return true;

@@ -17,7 +17,9 @@ SavedGameFile readSavedGameFile(const std::string& name) {
   if (!std::filesystem::exists(file, error)) return {std::nullopt, "there is no saved game " + file + " here"};
   std::optional<std::string> text = readWholeFile(file);
   if (!text) return {std::nullopt, "cannot read " + file};
-  if (!readSavedGame(*text, initialGameState())) return {std::nullopt, file + " is not a saved game that can be played"};
+  if (!readSavedGame(*text, initialGameState())) {
+    return {std::nullopt, file + " is not a saved game that can be played"};
+  }
   return {std::move(text), ""};
 }
 

@@ -49,8 +49,8 @@ TEST(Calibration, MeasuresUntilTwoWindowsAgree) {
 // The loop counts on its own thread for as long as the sleep lasts; a sleep
 // cut short by a stop ends the window with the stop, not two seconds later.
 TEST(Calibration, CountsWhileTheSleepLastsAndStopsWithIt) {
-  EXPECT_GT(countTwoSecondWindow([](std::chrono::nanoseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }),
-            1000);
+  const auto shortSleep = [](std::chrono::nanoseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+  EXPECT_GT(countTwoSecondWindow(shortSleep), 1000);
   EXPECT_THROW(countTwoSecondWindow([](std::chrono::nanoseconds) { throw QuitRequested{}; }), QuitRequested);
 }
 

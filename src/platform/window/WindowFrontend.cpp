@@ -18,7 +18,7 @@ constexpr double kBeepHertz = 800;
 constexpr double kBeepSeconds = 0.25;
 
 // No wait lasts longer than this without a look for a stop signal.
-constexpr long long kStopCheckMilliseconds = 50;
+constexpr long long kStopCheck = 50;  // milliseconds
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopCheckMilliseconds)))) {
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopCheck)))) {
       handle(event);
     }
   }
