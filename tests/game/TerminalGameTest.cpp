@@ -1,6 +1,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,11 @@ class TerminalGame {
     return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 1000 + WTERMSIG(*status_);
   }
 
+  // Whether the terminal stops its output on Ctrl+S.
+  bool flowControl() const {
+    termios modes{};
+    return tcgetattr(master_, &modes) == 0 && (modes.c_iflag & IXON) != 0;
+  }
   pid_t pid() const { return pid_; }
   const std::string& output() const { return output_; }
 
@@ -188,6 +194,20 @@ TEST(RescueSave, NothingIsSavedBeforeTheGalaxyIsAccepted) {
   EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
   EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos);
   EXPECT_TRUE(directory.entries().empty());
+}
+
+// Ctrl+S is a key like any other while the game runs; the terminal gets its
+// flow control back afterwards.
+TEST(TerminalGame, FlowControlIsOffWhileTheGameRuns) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  EXPECT_FALSE(game.flowControl());
+  game.type("\0232\r");
+  EXPECT_TRUE(game.waitFor("turns"));
+  kill(game.pid(), SIGTERM);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(game.flowControl());
 }
 
 TEST(RescueSave, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
