@@ -138,7 +138,11 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
     const char* how;
     int signal;
     bool fromKeyboard;
-  } cases[] = {{"hang-up", SIGHUP, false}, {"Ctrl+C", SIGINT, true}, {"termination", SIGTERM, false}};
+    int repeats;  // more of the same while the game is being saved
+  } cases[] = {{"hang-up", SIGHUP, false, 0},
+               {"Ctrl+C", SIGINT, true, 0},
+               {"termination", SIGTERM, false, 0},
+               {"Ctrl+C again and again", SIGINT, true, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     testing::ScratchDirectory directory;
@@ -148,6 +152,10 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
       game.type("\003");
     } else {
       kill(game.pid(), c.signal);
+    }
+    for (int again = 0; again < c.repeats; ++again) {
+      kill(game.pid(), c.signal);
+      std::this_thread::sleep_for(200us);
     }
     EXPECT_EQ(game.exitStatus(), 128 + c.signal);
     EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
