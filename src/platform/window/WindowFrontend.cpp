@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/StopSignals.h"
 #include "platform/window/Blink.h"
 #include "platform/window/KeyMapping.h"
 
@@ -15,6 +16,9 @@ namespace {
 // The PC's error beep.
 constexpr double kBeepHertz = 800;
 constexpr double kBeepSeconds = 0.25;
+
+// No wait lasts longer than this without a look for a stop signal.
+constexpr long long kStopCheck = 50;  // milliseconds
 
 }  // namespace
 
@@ -36,6 +40,7 @@ Nanoseconds WindowFrontend::now() { return std::chrono::steady_clock::now() - st
 void WindowFrontend::beep() { speaker_.play({kBeepHertz, kBeepSeconds * SpeakerWave::kTicksPerSecond}); }
 
 void WindowFrontend::present(const TextScreen& screen) {
+  quitIfStopSignal();
   // Events that came while the game was busy (the speed measurement) are
   // answered here: a close ends the program, an uncovered window is redrawn.
   SDL_Event event;
@@ -74,6 +79,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    quitIfStopSignal();
     const Nanoseconds time = now();
     drawIfDue(time);
     if ((untilKey && !keys_.empty()) || time >= deadline) break;
@@ -81,7 +87,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, 1000)))) {
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopCheck)))) {
       handle(event);
     }
   }
