@@ -3,8 +3,12 @@
 #include <string>
 
 #include "core/MainSequence.h"
+#include "core/Program.h"
+#include "platform/Files.h"
 #include "support/ScreenText.h"
+#include "support/ScratchDirectory.h"
 #include "support/ShowingFrontend.h"
+#include "support/SmallGame.h"
 #include "support/TestGame.h"
 
 namespace starwrest {
@@ -24,9 +28,21 @@ class Person : public testing::ShowingFrontend {
     const std::string left = screenText(shown(), 1, 24, 1, 40);
     if (left.find("your last!") != std::string::npos) return Key("n");
     if (left.find("remaining conflicts?") != std::string::npos) return Key("y");
-    if (rowText(shown(), 21, 49, 54) == "Turn #") return Key("\r");
-    return Key(" ");
+    if (!commandBox()) return Key(" ");
+    if (seat() != "Ann") ++keysAskedAtOtherSeats;
+    return Key("\r");
   }
+  void present(const TextScreen& screen) override {
+    ShowingFrontend::present(screen);
+    if (commandBox() && seat() != "Ann") ++otherSeatsShown;
+  }
+
+  int keysAskedAtOtherSeats = 0;
+  int otherSeatsShown = 0;
+
+ private:
+  bool commandBox() const { return rowText(shown(), 21, 49, 54) == "Turn #"; }
+  std::string seat() const { return rowText(shown(), 21, 73, 77); }
 };
 
 struct Outcome {
@@ -67,6 +83,27 @@ TEST(ComputerGame, SeededGameWithAComputerPlayerReplaysIdentically) {
   EXPECT_EQ(again.state, first.state);
   EXPECT_EQ(again.screen, first.screen);
   EXPECT_EQ(again.tones, first.tones);
+}
+
+// Ann saved a game against a friend; she plays it on alone.
+TEST(ComputerGame, ALoadedGameGivesItsLastPlayerToTheComputerAndStaysAsItWas) {
+  const std::string saved = testing::testDataFile("turn/SMALLKDX");
+  ASSERT_FALSE(saved.empty());
+  testing::ScratchDirectory directory;
+  ASSERT_TRUE(replaceFile("SMALLKDX", saved));
+  Person ann;
+  ProgramStart start;
+  start.options.loadName = "SMALL";
+  start.options.computerPlayers = 1;
+  start.options.seed = 9;
+  start.options.skipTitle = true;
+  std::string refusal;
+  const std::optional<ProgramStart> prepared = prepareProgram(start.options, refusal);
+  ASSERT_TRUE(prepared) << refusal;
+  EXPECT_FALSE(runProgram(ann, *prepared, "starwrest").stopped) << screenText(ann.shown(), 1, 25);
+  EXPECT_GT(ann.otherSeatsShown, 0) << "the computer's command box";
+  EXPECT_EQ(ann.keysAskedAtOtherSeats, 0) << "nobody presses a key for the computer";
+  EXPECT_EQ(readWholeFile("SMALLKDX"), saved);
 }
 
 }  // namespace
