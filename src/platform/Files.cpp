@@ -75,10 +75,11 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
   const std::string stem = "." + target.filename().string() + ".";
   const std::filesystem::path directory = target.parent_path().empty() ? "." : target.parent_path();
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
     std::error_code ignored;
-    if (isTemporaryOf(entry.path(), stem) && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
-      std::filesystem::remove(entry.path(), ignored);
+    if (isTemporaryOf(entry->path(), stem) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
+      std::filesystem::remove(entry->path(), ignored);
     }
   }
 }
