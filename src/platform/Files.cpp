@@ -55,6 +55,10 @@ std::optional<std::filesystem::path> followLinks(const std::filesystem::path& na
   return std::nullopt;
 }
 
+std::filesystem::path directoryOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
 // The temporary files a save of `target` makes: "." + its name + "." and six
 // characters chosen by mkstemp.
 std::string temporaryPattern(const std::filesystem::path& target) {
@@ -73,9 +77,8 @@ bool isTemporaryOf(const std::filesystem::path& file, const std::string& stem) {
 // is.
 void removeStaleTemporaries(const std::filesystem::path& target) {
   const std::string stem = "." + target.filename().string() + ".";
-  const std::filesystem::path directory = target.parent_path().empty() ? "." : target.parent_path();
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+  for (std::filesystem::directory_iterator entry(directoryOf(target), error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
     if (isTemporaryOf(entry->path(), stem) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
@@ -87,8 +90,7 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
 // Makes the rename itself durable where the directory can be opened. The new
 // file is in place either way, so this cannot fail the save.
 void syncDirectoryOf(const std::filesystem::path& target) {
-  const std::filesystem::path directory = target.parent_path().empty() ? "." : target.parent_path();
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
