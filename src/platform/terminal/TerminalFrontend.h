@@ -32,6 +32,7 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  Key escapeSequenceKey();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
 

@@ -121,13 +121,13 @@ void WindowFrontend::handle(const SDL_Event& event) {
       closed_ = true;
       throw QuitRequested{};
     case SDL_TEXTINPUT:
-      for (Key& key : keysForText(event.text.text)) keys_.push_back(std::move(key));
+      for (Key& key : keyMapper_.text(event.text.text)) keys_.push_back(std::move(key));
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();
-      } else if (auto key = keyForKeyDown(keycode, event.key.keysym.mod)) {
+      } else if (auto key = keyMapper_.keyDown(keycode, event.key.keysym.mod)) {
         keys_.push_back(std::move(*key));
       }
       break;

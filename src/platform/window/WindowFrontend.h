@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/Frontend.h"
+#include "platform/window/KeyMapping.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/SpeakerDevice.h"
 #include "platform/window/WindowDisplay.h"
@@ -59,6 +60,7 @@ class WindowFrontend : public Frontend {
   bool blinkShown_ = true;
   bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
+  KeyMapper keyMapper_;
   std::deque<Key> keys_;
   bool closed_ = false;
 };
