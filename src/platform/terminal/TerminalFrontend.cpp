@@ -61,7 +61,7 @@ int waitMilliseconds(Nanoseconds remaining) {
 
 }  // namespace
 
-TerminalFrontend::TerminalFrontend() {
+TerminalFrontend::TerminalFrontend(bool themeColours) {
   useUtf8Locale();
   restoreTerminalOnSignals();
   askForFullSize();
@@ -78,7 +78,7 @@ TerminalFrontend::TerminalFrontend() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   curs_set(0);
-  palette_.start();
+  palette_.start(themeColours);
 }
 
 TerminalFrontend::~TerminalFrontend() {

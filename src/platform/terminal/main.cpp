@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    starwrest::TerminalFrontend frontend;
+    starwrest::TerminalFrontend frontend(commandLine.options.themeColours);
     starwrest::runProgram(frontend, commandLine.options);
     frontend.finish();
   } catch (const std::exception& error) {
