@@ -44,7 +44,7 @@ SdlVideo::SdlVideo() {
 
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-WindowFrontend::WindowFrontend(const PcFont& font) : display_(font) {
+WindowFrontend::WindowFrontend(const PcFont& font, PixelShape shape) : display_(font, shape) {
   SDL_StartTextInput();
   display_.show(screen_, true, true);
 }

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   }
   try {
     const starwrest::PcFont font = starwrest::PcFont::loadInstalled();
-    starwrest::WindowFrontend frontend(font);
+    starwrest::WindowFrontend frontend(
+        font, commandLine.options.squarePixels ? starwrest::PixelShape::square : starwrest::PixelShape::pc);
     starwrest::runProgram(frontend, commandLine.options);
     frontend.holdLastScreen();
   } catch (const std::exception& error) {
