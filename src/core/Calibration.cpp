@@ -13,6 +13,7 @@ namespace {
 constexpr int kMostWindows = 5;
 
 bool countsAgree(std::int64_t count, std::int64_t previous) {
+  if (delayUnitFromCount(count) >= kFastestDelayUnit && delayUnitFromCount(previous) >= kFastestDelayUnit) return true;
   const std::int64_t difference = count > previous ? count - previous : previous - count;
   const std::int64_t larger = std::max(count, previous);
   return difference < 200 || difference * 50 < larger;
@@ -20,15 +21,20 @@ bool countsAgree(std::int64_t count, std::int64_t previous) {
 
 }  // namespace
 
-std::int64_t countTwoSecondWindow() {
+std::int64_t countTwoSecondWindow(const std::function<void(std::chrono::nanoseconds)>& sleep) {
   std::atomic<bool> counting{true};
-  std::thread timer([&counting] {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    counting.store(false, std::memory_order_relaxed);
-  });
   std::int64_t loopCount = 1;
-  while (counting.load(std::memory_order_relaxed)) ++loopCount;
-  timer.join();
+  {
+    // The counter stops and is joined on every way out of the window.
+    const std::jthread counter([&counting, &loopCount] {
+      while (counting.load(std::memory_order_relaxed)) ++loopCount;
+    });
+    const struct StopCounting {
+      std::atomic<bool>& flag;
+      ~StopCounting() { flag.store(false, std::memory_order_relaxed); }
+    } stop{counting};
+    sleep(std::chrono::seconds(2));
+  }
   return loopCount;
 }
 

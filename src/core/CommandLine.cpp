@@ -52,7 +52,8 @@ const std::vector<OptionRule>& optionRules() {
          line.options.seed = wholeNumber(value);
          return line.options.seed.has_value();
        }},
-      {"skip-title", "", std::nullopt, "leave out the banner and the title pages",
+      {"skip-title", "", std::nullopt, "leave out the banner, the title pages and the speed measurement: straight to "
+       "the setup questions",
        [](CommandLine& line, const std::string&) {
          line.options.skipTitle = true;
          return true;
@@ -197,7 +198,9 @@ std::string usageText(const std::string& program, FrontendKind kind) {
     if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
     text += helpEntry(left, rule.help);
   }
-  text += "\nSaved games are the files NAMEKDX in the current directory.\n";
+  text += "\nSaved games are the files NAMEKDX in the current directory. A game stopped by\n"
+          "Ctrl+C, a hang-up, termination or a closed window is saved there as RESCUE:\n"
+          "carry on with --load RESCUE.\n";
   return text;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
+#include "core/RescuePoint.h"
 #include "platform/Console.h"
 
 namespace starwrest {
@@ -15,6 +18,13 @@ struct Game {
   GameState state;
   Console& console;
   RandomSource random;
+  // A seeded game's message line draws from a source of its own: how long the
+  // players take over their keys decides how many messages it draws, and that
+  // must not change the galaxy, the battles or the events of a replay.
+  std::optional<RandomSource> messageRandom;
+  RescuePoint rescue;
+
+  RandomSource& messageSource() { return messageRandom ? *messageRandom : random; }
 };
 
 }  // namespace starwrest

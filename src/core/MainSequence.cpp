@@ -9,20 +9,41 @@
 
 namespace starwrest {
 
-void runMainSequence(Game& game) {
+namespace {
+
+// The turns begin on a blue screen with a blue border.
+void clearForTurns(Console& console) {
+  console.color(15, 1, 1);
+  console.cls();
+}
+
+// The end-of-game question and the final table; once the table stands, the
+// game is over and nothing is left to rescue.
+void finishGame(Game& game) {
+  endOfGame(game);
+  game.rescue.clear();
+  showFinalResults(game);
+}
+
+}  // namespace
+
+void runMainSequence(Game& game, const MainSequenceOptions& options) {
   Console& console = game.console;
-  titleSequence(game);
+  if (!options.skipTitle) titleSequence(game);
   // The setup questions stand in yellow on a blue screen.
   console.color(14, 1);
   console.cls();
   setupDialogue(game);
   generateGalaxy(game);
-  // The turns begin on a blue screen with a blue border.
-  console.color(15, 1, 1);
-  console.cls();
+  clearForTurns(console);
   runTurns(game);
-  endOfGame(game);
-  showFinalResults(game);
+  finishGame(game);
+}
+
+void runLoadedGame(Game& game) {
+  clearForTurns(game.console);
+  resumeTurns(game);
+  finishGame(game);
 }
 
 }  // namespace starwrest

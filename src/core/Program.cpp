@@ -3,18 +3,66 @@
 #include "core/Calibration.h"
 #include "core/Game.h"
 #include "core/MainSequence.h"
+#include "core/RescueSave.h"
+#include "core/ResumedGame.h"
 #include "core/StartUp.h"
+#include "platform/StopSignals.h"
 
 namespace starwrest {
 
-void runProgram(Frontend& frontend, const ProgramOptions& options) {
-  Console console(frontend);
-  Game game(console, options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay());
-  try {
-    startUp(game, countTwoSecondWindow);
-    runMainSequence(game);
-  } catch (const QuitRequested&) {
+namespace {
+
+RandomSource randomSourceFor(const ProgramOptions& options) {
+  return options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay();
+}
+
+// Every machine of today counts more than the fastest delay unit asks for, so
+// the title-less start takes that unit without measuring.
+void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options) {
+  if (options.skipTitle) {
+    applyDelayUnit(game, kFastestDelayUnit);
+    return;
   }
+  startUp(game, [&frontend] { return countTwoSecondWindow([&frontend](Nanoseconds d) { frontend.sleepFor(d); }); });
+}
+
+ProgramEnd stopped(const Game& game, std::string_view program) {
+  ProgramEnd end{.stopped = true, .exitStatus = stopSignal() != 0 ? 128 + stopSignal() : 0, .message = {}};
+  if (const GameState* state = game.rescue.state()) end.message = writeRescueSave(*state, program);
+  return end;
+}
+
+}  // namespace
+
+std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, std::string& refusal) {
+  ProgramStart start{options, std::nullopt};
+  if (options.loadName) {
+    SavedGameFile file = readSavedGameFile(*options.loadName);
+    if (!file.text) {
+      refusal = file.refusal;
+      return std::nullopt;
+    }
+    start.savedGame = std::move(file.text);
+  }
+  return start;
+}
+
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program) {
+  Console console(frontend);
+  Game game(console, randomSourceFor(start.options));
+  if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
+  try {
+    measureSpeed(game, frontend, start.options);
+    if (start.savedGame) {
+      takeOverSavedGame(game, *start.savedGame);
+      runLoadedGame(game);
+    } else {
+      runMainSequence(game, {.skipTitle = start.options.skipTitle});
+    }
+  } catch (const QuitRequested&) {
+    return stopped(game, program);
+  }
+  return {};
 }
 
 }  // namespace starwrest

@@ -1,13 +1,38 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/ProgramOptions.h"
 #include "platform/Frontend.h"
 
 namespace starwrest {
 
+// What the program needs before a front end takes over the screen.
+struct ProgramStart {
+  ProgramOptions options;
+  // The text of the saved game --load names.
+  std::optional<std::string> savedGame;
+};
+
+// Reads what the options name (the --load file). Nothing, and the one-line
+// reason in `refusal`, when the program cannot start.
+std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, std::string& refusal);
+
+struct ProgramEnd {
+  // Told to stop (a stop signal, the window or the terminal closed) before the
+  // game was over.
+  bool stopped = false;
+  int exitStatus = 0;
+  // For standard error once the front end has given the screen back.
+  std::string message;
+};
+
 // The whole program on one front end: a new game seeded from the time of day
 // (or the chosen seed), the start-up with the speed calibration, then the main
-// sequence. Returns when the game is over or the player has closed the program.
-void runProgram(Frontend& frontend, const ProgramOptions& options);
+// sequence, or the loaded game. When the program is told to stop while a game
+// is under way, the game is written as the rescue save on the way out.
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program);
 
 }  // namespace starwrest

@@ -8,17 +8,6 @@
 
 namespace starwrest {
 
-namespace {
-
-// A faster machine counts as one of this delay unit. Pauses and the ticker's
-// speed do not depend on the unit, but an arrow key moves the ticker's delay
-// by one poll, 1 / (3 x delayUnit) of it: here a press changes the speed by
-// about 2 %, where the millions a machine of today measures would change
-// nothing that can be seen.
-constexpr std::int32_t kFastestDelayUnit = 20;
-
-}  // namespace
-
 void applyDelayUnit(Game& game, std::int32_t delayUnit) {
   game.state.delayUnit = delayUnit;
   game.state.tickerDelay = 3 * static_cast<std::int64_t>(delayUnit);

@@ -117,8 +117,8 @@ std::string standingsLine(const GameState& state) {
 
 std::string nextTickerMessage(Game& game) {
   GameState& s = game.state;
-  const int n = randomInt(game.random, kTickerMessageCount);
-  const int p = randomInt(game.random, s.playerCount);
+  const int n = randomInt(game.messageSource(), kTickerMessageCount);
+  const int p = randomInt(game.messageSource(), s.playerCount);
   if (s.turn % 3 == 0 && s.standingsTickerDue) {
     s.standingsTickerDue = false;
     return standingsLine(s);

@@ -29,24 +29,41 @@ void offerMoreTurns(Game& game) {
   game.state.lastTurn += static_cast<float>(numberValue(answer));
 }
 
-}  // namespace
-
-void runTurns(Game& game) {
+// One turn from its entry on: the players' orders, the resolution, the
+// last-turn offer and the next turn number.
+void playTurn(Game& game) {
   GameState& state = game.state;
-  state.turn = 1;
+  enterMoves(game);
+  clearTickerLine(game.console);
+  resolveTurn(game);
+  if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
+  ++state.turn;
+}
+
+void playTurnsFromHere(Game& game) {
+  GameState& state = game.state;
   while (static_cast<float>(state.turn) <= state.lastTurn) {
     state.standingsTickerDue = true;
     computeStandings(state);
-    enterMoves(game);
-    clearTickerLine(game.console);
-    resolveTurn(game);
-    if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
-    ++state.turn;
+    playTurn(game);
   }
+}
+
+}  // namespace
+
+void runTurns(Game& game) {
+  game.state.turn = 1;
+  playTurnsFromHere(game);
+}
+
+void resumeTurns(Game& game) {
+  if (static_cast<float>(game.state.turn) <= game.state.lastTurn) playTurn(game);
+  playTurnsFromHere(game);
 }
 
 void enterMoves(Game& game) {
   GameState& state = game.state;
+  game.rescue.followLive(state);
   state.currentPlayer = 1;
   showPlanetTable(game);
   const int bound = state.playerCount;
@@ -58,6 +75,7 @@ void enterMoves(Game& game) {
     }
     ++state.currentPlayer;
   }
+  game.rescue.holdCopy(state);
   if (state.colourMode == 0) {
     state.currentPlayer = kNoViewer;
     drawMap(game);

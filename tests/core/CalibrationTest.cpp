@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
+
+#include "platform/Frontend.h"
 
 namespace starwrest {
 namespace {
@@ -27,7 +30,12 @@ TEST(Calibration, MeasuresUntilTwoWindowsAgree) {
       {{1'000'000'000, 1'010'000'000}, 1'000'000'000, 2, 2'500'000},
       {{1000, 2000, 4000, 8000, 16000, 32000}, 8000, 5, 20},
       {{4'000'000'000LL, 4'000'000'100LL}, 4'000'000'000LL, 2, 10'000'000},
-      {{1'000'000, 1'030'000, 1'040'000}, 1'030'000, 3, 2575},
+      // Counts that both give the fastest delay unit agree however far apart
+      // a busy machine puts them; one below it does not.
+      {{1'000'000, 1'030'000, 1'040'000}, 1'000'000, 2, 2500},
+      {{6'000'000'000LL, 9'000'000'000LL}, 6'000'000'000LL, 2, 15'000'000},
+      {{8'000, 9'000}, 8'000, 2, 20},
+      {{7'999, 9'000, 9'000}, 9'000, 3, 22},
   };
   for (const auto& c : cases) {
     ScriptedWindows windows{c.counts};
@@ -36,6 +44,14 @@ TEST(Calibration, MeasuresUntilTwoWindowsAgree) {
     EXPECT_EQ(windows.used, c.windows) << c.counts.front();
     EXPECT_EQ(delayUnitFromCount(agreed), c.delayUnit) << c.counts.front();
   }
+}
+
+// The loop counts on its own thread for as long as the sleep lasts; a sleep
+// cut short by a stop ends the window with the stop, not two seconds later.
+TEST(Calibration, CountsWhileTheSleepLastsAndStopsWithIt) {
+  const auto shortSleep = [](std::chrono::nanoseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+  EXPECT_GT(countTwoSecondWindow(shortSleep), 1000);
+  EXPECT_THROW(countTwoSecondWindow([](std::chrono::nanoseconds) { throw QuitRequested{}; }), QuitRequested);
 }
 
 TEST(Calibration, DelayUnitStaysWithin32Bits) {

@@ -9,7 +9,7 @@
 #include "core/MainSequence.h"
 #include "platform/Cp437.h"
 #include "support/ScreenText.h"
-#include "support/ShowingFrontend.h"
+#include "support/ReportingPlayers.h"
 #include "support/TestGame.h"
 
 namespace starwrest {
@@ -18,33 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::rowText;
 using testing::screenText;
-
-// The players at the keyboard: they type the scripted keys at the title, the
-// setup, the questions and the command line, and press the space bar whenever
-// a report (a battle, an arrival, an event, the last situation) waits for a key.
-class Players : public testing::ShowingFrontend {
- public:
-  std::optional<Key> readKey(Nanoseconds timeout) override {
-    if (timeout > Nanoseconds::zero() && reportWaiting()) {
-      ++reportsAnswered;
-      return Key(" ");
-    }
-    return HeadlessFrontend::readKey(timeout);
-  }
-
-  int reportsAnswered = 0;
-
- private:
-  bool reportWaiting() {
-    const bool commandLine = rowText(shown(), 21, 49, 54) == "Turn #";
-    turnsStarted_ = turnsStarted_ || commandLine;
-    const bool messageBox = shown().at(20, 47).character == static_cast<std::uint8_t>(cp437::kDoubleTopLeft);
-    const bool question = screenText(shown(), 1, 24, 1, 40).find("(Y/N)") != std::string::npos;
-    return turnsStarted_ && messageBox && !commandLine && !question;
-  }
-
-  bool turnsStarted_ = false;
-};
 
 // One player's final figures, counted from the tables.
 struct Figures {
@@ -83,8 +56,8 @@ std::vector<double> numbersAfterColon(const std::string& row) {
 }
 
 TEST(FullGame, SeededThreePlayerGameEndsWithTheTableOfTheFinalGalaxy) {
-  testing::TestGame<Players> test(2024);
-  Players& fe = test.fe;
+  testing::TestGame<testing::ReportingPlayers> test(2024);
+  testing::ReportingPlayers& fe = test.fe;
   Game& game = test.game;
   // Title: any key after the banner, no edition pages, no instructions.
   fe.pushKey(" ", 2s);

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "platform/AnsiScreen.h"
 #include "platform/Cp437.h"
+#include "platform/StopSignals.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
 
@@ -26,6 +28,9 @@ namespace {
 
 // ESC alone is told from the start of an arrow key's sequence within this time.
 constexpr int kEscapeDelayMs = 25;
+
+// No wait lasts longer than this without a look for a stop signal.
+constexpr auto kStopCheck = std::chrono::milliseconds(50);
 
 bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
 
@@ -56,7 +61,17 @@ bool inputClosed() {
 
 int waitMilliseconds(Nanoseconds remaining) {
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, 24 * 3600 * 1000));
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopCheck.count()));
+}
+
+// Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output.
+// The terminal's own modes come back with endwin, which restores the modes
+// curses found at the start.
+void stopFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   setCursesActive(true);
   set_escdelay(kEscapeDelayMs);
   cbreak();
+  stopFlowControl();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -115,9 +131,10 @@ void TerminalFrontend::showTooSmallMessage() {
 void TerminalFrontend::waitUntilLargeEnough() {
   while (!largeEnough()) {
     showTooSmallMessage();
-    wtimeout(stdscr, -1);
+    wtimeout(stdscr, static_cast<int>(kStopCheck.count()));
     wint_t input = 0;
     if (wget_wch(stdscr, &input) == ERR && inputClosed()) throw QuitRequested{};
+    quitIfStopSignal();
   }
   redrawAll_ = true;
 }
@@ -139,6 +156,7 @@ void TerminalFrontend::followTerminalSize() {
 }
 
 void TerminalFrontend::present(const TextScreen& screen) {
+  quitIfStopSignal();
   followTerminalSize();
   if (!largeEnough()) waitUntilLargeEnough();
   draw(screen, redrawAll_ || screen.blinkEnabled != shown_.blinkEnabled);
@@ -174,6 +192,7 @@ std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
     wtimeout(stdscr, waitMilliseconds(deadline - now()));
     wint_t input = 0;
     const int status = wget_wch(stdscr, &input);
+    quitIfStopSignal();
     if (status == ERR) {
       if (now() >= deadline) return std::nullopt;
       if (inputClosed()) throw QuitRequested{};
@@ -193,6 +212,13 @@ Nanoseconds TerminalFrontend::now() {
   return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void TerminalFrontend::sleepFor(Nanoseconds duration) { std::this_thread::sleep_for(duration); }
+void TerminalFrontend::sleepFor(Nanoseconds duration) {
+  const Nanoseconds deadline = now() + duration;
+  for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
+    quitIfStopSignal();
+    std::this_thread::sleep_for(std::min<Nanoseconds>(left, kStopCheck));
+  }
+  quitIfStopSignal();
+}
 
 }  // namespace starwrest

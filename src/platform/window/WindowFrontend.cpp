@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/StopSignals.h"
 #include "platform/window/Blink.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/QuietStandardError.h"
@@ -27,6 +28,9 @@ void startVideo() {
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
+
+// No wait lasts longer than this without a look for a stop signal.
+constexpr long long kStopCheck = 50;  // milliseconds
 
 }  // namespace
 
@@ -56,6 +60,7 @@ Nanoseconds WindowFrontend::now() { return std::chrono::steady_clock::now() - st
 void WindowFrontend::beep() { speaker_.play({kBeepHertz, kBeepSeconds * SpeakerWave::kTicksPerSecond}); }
 
 void WindowFrontend::present(const TextScreen& screen) {
+  quitIfStopSignal();
   // Events that came while the game was busy (the speed measurement) are
   // answered here: a close ends the program, an uncovered window is redrawn.
   SDL_Event event;
@@ -94,6 +99,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    quitIfStopSignal();
     const Nanoseconds time = now();
     drawIfDue(time);
     if ((untilKey && !keys_.empty()) || time >= deadline) break;
@@ -101,7 +107,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, 1000)))) {
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopCheck)))) {
       handle(event);
     }
   }

@@ -3,6 +3,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Program.h"
+#include "platform/StopSignals.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/WindowFrontend.h"
 
@@ -13,15 +14,26 @@ int main(int argc, char** argv) {
           starwrest::answerCommandLine(commandLine, "starwrest-window", starwrest::FrontendKind::window)) {
     return *status;
   }
+  std::string refusal;
+  const auto start = starwrest::prepareProgram(commandLine.options, refusal);
+  if (!start) {
+    std::fprintf(stderr, "starwrest-window: %s\n", refusal.c_str());
+    return 1;
+  }
+  // Installed before SDL starts, so that SDL leaves these signals to the game.
+  starwrest::recordStopSignals();
+  starwrest::ProgramEnd end;
   try {
     const starwrest::PcFont font = starwrest::PcFont::loadInstalled();
     starwrest::WindowFrontend frontend(
         font, commandLine.options.squarePixels ? starwrest::PixelShape::square : starwrest::PixelShape::pc);
-    starwrest::runProgram(frontend, commandLine.options);
-    frontend.holdLastScreen();
+    end = starwrest::runProgram(frontend, *start, "starwrest-window");
+    if (!end.stopped) frontend.holdLastScreen();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "starwrest-window: %s\n", error.what());
     return 1;
   }
-  return 0;
+  if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+  // A stop signal during the last screen ends the program as the signal asks.
+  return starwrest::stopSignal() != 0 ? 128 + starwrest::stopSignal() : end.exitStatus;
 }

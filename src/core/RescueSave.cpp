@@ -1,0 +1,21 @@
+#include "core/RescueSave.h"
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "turn/SaveFile.h"
+
+namespace starwrest {
+
+std::string writeRescueSave(const GameState& state, std::string_view program) {
+  const std::string file = std::string(kRescueName) + "KDX";
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::current_path(error);
+  const std::string where = (directory / file).string();
+  const std::string name(program);
+  if (!replaceFile(file, savedGameText(state))) return name + ": the game could not be saved in " + where;
+  return name + ": the game is saved in " + where + "; carry on there with: " + name + " --load " +
+         std::string(kRescueName);
+}
+
+}  // namespace starwrest

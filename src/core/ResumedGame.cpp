@@ -1,0 +1,34 @@
+#include "core/ResumedGame.h"
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "turn/SaveFile.h"
+#include "turn/SavedGame.h"
+
+namespace starwrest {
+
+SavedGameFile readSavedGameFile(const std::string& name) {
+  if (!isAcceptableFileName(name)) {
+    return {std::nullopt, "\"" + name + "\" is no saved game's name: 1 to 8 characters, no period, blank or /"};
+  }
+  const std::string file = name + "KDX";
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {std::nullopt, "there is no saved game " + file + " here"};
+  std::optional<std::string> text = readWholeFile(file);
+  if (!text) return {std::nullopt, "cannot read " + file};
+  if (!readSavedGame(*text, initialGameState())) {
+    return {std::nullopt, file + " is not a saved game that can be played"};
+  }
+  return {std::move(text), ""};
+}
+
+void takeOverSavedGame(Game& game, std::string_view text) {
+  loadSavedGameText(game.state, text);
+  for (int p = 1; p <= game.state.playerCount; ++p) {
+    Player& player = game.state.players[static_cast<std::size_t>(p)];
+    player.fullName = player.shortName.substr(0, player.shortName.find_last_not_of(' ') + 1);
+  }
+}
+
+}  // namespace starwrest

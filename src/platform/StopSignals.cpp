@@ -1,0 +1,36 @@
+#include "platform/StopSignals.h"
+
+#include <csignal>
+#include <initializer_list>
+
+#include "platform/Frontend.h"
+
+namespace starwrest {
+
+namespace {
+
+volatile std::sig_atomic_t recordedSignal = 0;
+
+// The first signal decides; a second one (Ctrl+C pressed again while the
+// game is being saved) changes nothing and cuts nothing short.
+extern "C" void recordSignal(int signalNumber) {
+  if (recordedSignal == 0) recordedSignal = signalNumber;
+}
+
+}  // namespace
+
+void recordStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = recordSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGHUP, SIGTERM, SIGINT}) sigaction(signalNumber, &action, nullptr);
+}
+
+int stopSignal() { return recordedSignal; }
+
+void quitIfStopSignal() {
+  if (recordedSignal != 0) throw QuitRequested{};
+}
+
+}  // namespace starwrest

@@ -1,0 +1,33 @@
+#include "platform/terminal/TerminalCheck.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <curses.h>
+#include <term.h>
+
+namespace starwrest {
+
+namespace {
+
+std::string terminalName() {
+  const char* name = std::getenv("TERM");
+  return name != nullptr ? name : "";
+}
+
+}  // namespace
+
+std::optional<std::string> terminalProblem() {
+  if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
+  if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return "unknown terminal type (TERM=" + terminalName() + ")";
+  const char* cursorAddress = tigetstr("cup");
+  const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  if (!addressable) return "this terminal cannot place the cursor (TERM=" + terminalName() + ")";
+  return std::nullopt;
+}
+
+}  // namespace starwrest

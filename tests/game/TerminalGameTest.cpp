@@ -1,0 +1,242 @@
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GameState.h"
+#include "platform/Files.h"
+#include "support/ScratchDirectory.h"
+#include "turn/SaveFile.h"
+
+namespace starwrest {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The terminal executable on a pseudo-terminal of 80 x 25, in the current
+// directory, with everything it writes collected.
+class TerminalGame {
+ public:
+  explicit TerminalGame(const std::vector<std::string>& arguments) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+    if (pid_ == 0) {
+      std::vector<char*> argv{const_cast<char*>(STARWREST_TERMINAL_EXECUTABLE)};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      setenv("TERM", "xterm", 1);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+  ~TerminalGame() {
+    if (pid_ > 0 && !status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  TerminalGame(const TerminalGame&) = delete;
+  TerminalGame& operator=(const TerminalGame&) = delete;
+
+  void type(const std::string& keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
+  // Reads until `text` shows after `from` in the output; false after 10 seconds.
+  bool waitFor(const std::string& text, std::size_t from = 0) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (output_.find(text, from) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline || !readSome(100)) return false;
+    }
+    return true;
+  }
+  // Lets the game take the keys already typed.
+  void settle() {
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    while (std::chrono::steady_clock::now() < until) readSome(50);
+  }
+
+  // The exit status once the program has ended, reading its output meanwhile.
+  int exitStatus() {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!status_ && std::chrono::steady_clock::now() < deadline) {
+      readSome(20);
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+    }
+    while (readSome(0)) {
+    }
+    if (!status_) return -1;
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 1000 + WTERMSIG(*status_);
+  }
+
+  // Whether the terminal stops its output on Ctrl+S.
+  bool flowControl() const {
+    termios modes{};
+    return tcgetattr(master_, &modes) == 0 && (modes.c_iflag & IXON) != 0;
+  }
+  pid_t pid() const { return pid_; }
+  const std::string& output() const { return output_; }
+
+ private:
+  bool readSome(int milliseconds) {
+    pollfd input{master_, POLLIN, 0};
+    if (poll(&input, 1, milliseconds) <= 0) return milliseconds > 0;
+    char buffer[4096];
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::string output_;
+};
+
+constexpr const char* kLeaveAlternateScreen = "\033[?1049l";
+
+// Two players, five turns; Ann sends 4 ships from A to D and ends her entry,
+// so that Bob is at the keyboard.
+void playIntoBobsEntry(TerminalGame& game) {
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  game.type("2\r5\r6\rc\rAnn\rBob\ry");
+  ASSERT_TRUE(game.waitFor("Turn"));
+  game.type("ad4\r");
+  game.settle();
+  const std::size_t before = game.output().size();
+  game.type("\r");
+  ASSERT_TRUE(game.waitFor("Bob", before));
+  game.settle();
+}
+
+std::optional<GameState> rescueSave() {
+  const auto text = readWholeFile("RESCUEKDX");
+  if (!text) return std::nullopt;
+  return readSavedGame(*text, initialGameState());
+}
+
+TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
+  const struct {
+    const char* how;
+    int signal;
+    bool fromKeyboard;
+    int repeats;  // more of the same while the game is being saved
+  } cases[] = {{"hang-up", SIGHUP, false, 0},
+               {"Ctrl+C", SIGINT, true, 0},
+               {"termination", SIGTERM, false, 0},
+               {"Ctrl+C again and again", SIGINT, true, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    testing::ScratchDirectory directory;
+    TerminalGame game({"--skip-title", "--seed", "7"});
+    playIntoBobsEntry(game);
+    if (c.fromKeyboard) {
+      game.type("\003");
+    } else {
+      kill(game.pid(), c.signal);
+    }
+    for (int again = 0; again < c.repeats; ++again) {
+      kill(game.pid(), c.signal);
+      std::this_thread::sleep_for(200us);
+    }
+    EXPECT_EQ(game.exitStatus(), 128 + c.signal);
+    EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
+    EXPECT_NE(game.output().find("RESCUEKDX; carry on there with: starwrest --load RESCUE"), std::string::npos)
+        << game.output().substr(game.output().size() - 200);
+    const auto saved = rescueSave();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->turn, 1);
+    EXPECT_EQ(saved->playerCount, 2);
+    ASSERT_EQ(saved->fleetCount, 1);
+    EXPECT_EQ(saved->fleets[1].owner, 1);
+    EXPECT_EQ(saved->fleets[1].destination, 4);
+    EXPECT_EQ(saved->fleets[1].ships, 4);
+    EXPECT_EQ(saved->planets[1].ships, 6);
+  }
+}
+
+// The rescue loads straight into its turn, and a stop there saves the same game.
+TEST(RescueSave, TheRescueLoadsAndIsSavedAgainUnchanged) {
+  testing::ScratchDirectory directory;
+  {
+    TerminalGame game({"--skip-title", "--seed", "7"});
+    playIntoBobsEntry(game);
+    kill(game.pid(), SIGHUP);
+    ASSERT_EQ(game.exitStatus(), 128 + SIGHUP);
+  }
+  const auto first = readWholeFile("RESCUEKDX");
+  ASSERT_TRUE(first);
+  TerminalGame resumed({"--skip-title", "--load", "RESCUE"});
+  ASSERT_TRUE(resumed.waitFor("Turn"));
+  resumed.settle();
+  kill(resumed.pid(), SIGTERM);
+  EXPECT_EQ(resumed.exitStatus(), 128 + SIGTERM);
+  EXPECT_EQ(readWholeFile("RESCUEKDX"), first);
+}
+
+TEST(RescueSave, NothingIsSavedBeforeTheGalaxyIsAccepted) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  game.type("2\r5\r6\rc\rAnn\rBob\r");
+  game.settle();
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+  EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos);
+  EXPECT_TRUE(directory.entries().empty());
+}
+
+// Ctrl+S is a key like any other while the game runs; the terminal gets its
+// flow control back afterwards.
+TEST(TerminalGame, FlowControlIsOffWhileTheGameRuns) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  EXPECT_FALSE(game.flowControl());
+  game.type("\0232\r");
+  EXPECT_TRUE(game.waitFor("turns"));
+  kill(game.pid(), SIGTERM);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(game.flowControl());
+}
+
+TEST(RescueSave, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
+  testing::ScratchDirectory directory;
+  ASSERT_TRUE(replaceFile("BROKENKDX", " 1 \r\n 1 \r\n"));
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"BROKEN", "starwrest: BROKENKDX is not a saved game that can be played"},
+      {"NONE", "starwrest: there is no saved game NONEKDX here"},
+      {"A.B", "starwrest: \"A.B\" is no saved game's name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalGame game({"--load", c.name});
+    EXPECT_EQ(game.exitStatus(), 1);
+    EXPECT_EQ(game.output().rfind(c.message, 0), 0u) << game.output();
+    EXPECT_EQ(game.output().find("\033[?1049h"), std::string::npos) << "the screen was taken over";
+  }
+}
+
+}  // namespace
+}  // namespace starwrest
