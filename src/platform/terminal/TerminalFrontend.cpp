@@ -77,7 +77,7 @@ void stopFlowControl() {
 
 }  // namespace
 
-TerminalFrontend::TerminalFrontend() {
+TerminalFrontend::TerminalFrontend(bool themeColours) {
   useUtf8Locale();
   restoreTerminalOnSignals();
   askForFullSize();
@@ -96,7 +96,7 @@ TerminalFrontend::TerminalFrontend() {
   // one the terminal description does not know is still one key.
   keypad(stdscr, FALSE);
   curs_set(0);
-  palette_.start();
+  palette_.start(themeColours);
 }
 
 TerminalFrontend::~TerminalFrontend() {

@@ -26,7 +26,7 @@ struct SdlVideo {
 // only for keys, window events, blink and cursor changes and deadlines.
 class WindowFrontend : public Frontend {
  public:
-  explicit WindowFrontend(const PcFont& font);
+  WindowFrontend(const PcFont& font, PixelShape shape);
   ~WindowFrontend() override;
 
   void present(const TextScreen& screen) override;
