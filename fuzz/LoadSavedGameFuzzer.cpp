@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the saved-game loader. A refused text must leave the
-// running game exactly as it was; an accepted one must describe a game that
-// saves and loads again.
+// running game exactly as it was; an accepted one must save and load again,
+// its save must be the same file as the save of the game it loads back to, and
+// that game must come back from its own save unchanged.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "turn/SaveFile.h"
@@ -41,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(state == base)) std::abort();
     return 0;
   }
+  const std::string saved = savedGameText(state);
   GameState again = base;
-  if (!loadSavedGameText(again, savedGameText(state))) std::abort();
+  if (!loadSavedGameText(again, saved) || savedGameText(again) != saved) std::abort();
+  GameState third = base;
+  if (!loadSavedGameText(third, savedGameText(again)) || !(third == again)) std::abort();
   return 0;
 }

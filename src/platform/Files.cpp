@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -31,32 +33,90 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-// Makes the rename itself durable. File systems that cannot sync a directory
-// say so with EINVAL; that is no failure of the save.
-bool syncCurrentDirectory() {
-  const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  return ::close(fd) == 0 && synced;
+// The permissions the new contents get: those of the file they replace, or
+// those of a new file.
+mode_t replacementMode(const std::filesystem::path& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  return newFileMode();
+}
+
+// The file a save of `name` writes: the name itself, or the file its symbolic
+// links lead to (which need not exist yet). Nothing for a loop of links.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& name) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path target = name;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    const auto link = std::filesystem::read_symlink(target, error);
+    if (error) return target;
+    target = target.parent_path() / link;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path directoryOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+// The temporary files a save of `target` makes: "." + its name + "." and six
+// characters chosen by mkstemp.
+std::string temporaryPattern(const std::filesystem::path& target) {
+  return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+}
+
+bool isTemporaryOf(const std::filesystem::path& file, const std::string& stem) {
+  const std::string name = file.filename().string();
+  return name.size() == stem.size() + 6 && name.starts_with(stem) &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes what earlier saves of `target` left behind when they were killed
+// before they could clean up. A directory that cannot be listed is left as it
+// is.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::string stem = "." + target.filename().string() + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(directoryOf(target), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (isTemporaryOf(entry->path(), stem) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
+      std::filesystem::remove(entry->path(), ignored);
+    }
+  }
+}
+
+// Makes the rename itself durable where the directory can be opened. The new
+// file is in place either way, so this cannot fail the save.
+void syncDirectoryOf(const std::filesystem::path& target) {
+  const int fd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // Writes and closes the temporary file; false at the first error.
-bool writeTemporary(int fd, std::string_view contents) {
-  const bool written = ::fchmod(fd, newFileMode()) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
+bool writeTemporary(int fd, mode_t mode, std::string_view contents) {
+  const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && written;
 }
 
 }  // namespace
 
 bool replaceFile(const std::string& name, std::string_view contents) {
-  std::string temporary = "." + name + ".XXXXXX";
+  const auto target = followLinks(name);
+  if (!target) return false;
+  removeStaleTemporaries(*target);
+  std::string temporary = temporaryPattern(*target);
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  if (!writeTemporary(fd, contents) || ::rename(temporary.c_str(), name.c_str()) != 0) {
+  if (!writeTemporary(fd, replacementMode(*target), contents) || ::rename(temporary.c_str(), target->c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  return syncCurrentDirectory();
+  syncDirectoryOf(*target);
+  return true;
 }
 
 std::optional<std::string> readWholeFile(const std::string& name) {

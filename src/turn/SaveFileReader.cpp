@@ -9,8 +9,12 @@ namespace starwrest {
 
 namespace {
 
-// Whole values above this lose their exactness in single precision.
-constexpr int kLargestWhole = 1 << 24;
+// The largest whole value the seven-digit number form writes exactly, so
+// that every count the reader takes is saved again unchanged.
+constexpr int kLargestWhole = 9'999'999;
+
+// The longest short name the game holds (padded to this length).
+constexpr std::size_t kLongestShortName = 5;
 
 // Takes the values of a saved-game text one line at a time. The first fault
 // (end of text, a line that is no number, a value out of its range) is kept
@@ -39,11 +43,15 @@ class LineReader {
     return static_cast<int>(value);
   }
 
-  std::string name() {
+  std::string name(std::size_t longest) {
     const auto line = nextLine();
     if (!line) return {};
     std::string_view rest = *line;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.size() > longest) {
+      fail();
+      return {};
+    }
     return std::string(rest);
   }
 
@@ -76,7 +84,7 @@ bool isCountColumn(int column) { return column != kScore && column != kRankedPla
 
 void readPlayers(LineReader& in, GameState& state) {
   for (int p = 1; p <= state.playerCount; ++p) {
-    state.players[p].shortName = in.name();
+    state.players[p].shortName = in.name(kLongestShortName);
     for (int column = 0; column < kStatColumns; ++column) {
       float& value = state.stats[p][column];
       if (column == kRankedPlayer) {
@@ -107,8 +115,8 @@ void readFleets(LineReader& in, GameState& state) {
   for (int f = 1; f <= state.fleetCount; ++f) {
     Fleet& fleet = state.fleets[f];
     fleet.destination = in.whole(1, state.planetCount);
-    fleet.owner = in.whole(0, state.playerCount);
-    fleet.ships = in.whole(0, kLargestWhole);
+    fleet.owner = in.whole(1, state.playerCount);
+    fleet.ships = in.whole(1, kLargestWhole);
     fleet.killPercent = in.whole(1, kLargestWhole);
     fleet.distanceLeft = in.number();
   }

@@ -1,5 +1,7 @@
 #include "turn/TurnLoop.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "computer/ComputerEntry.h"
@@ -17,6 +19,20 @@ namespace starwrest {
 
 namespace {
 
+// Adds the answer to "How many?" to lastTurn. An answer beyond single precision
+// changes nothing and beeps, so lastTurn stays finite. The sum is kept in its
+// seven-digit form, as a saved game writes it, so that a save and a load give
+// back the same last turn.
+void addTurns(Game& game, std::string_view answer) {
+  const double more = numberValue(answer);
+  if (std::fabs(more) > std::numeric_limits<float>::max()) {
+    game.console.beep();
+    return;
+  }
+  const float sum = game.state.lastTurn + static_cast<float>(more);
+  game.state.lastTurn = static_cast<float>(numberValue(freeFormat(sum)));
+}
+
 // Before the last turn the players may add turns (or take some away).
 void offerMoreTurns(Game& game) {
   Console& console = game.console;
@@ -25,8 +41,7 @@ void offerMoreTurns(Game& game) {
   if (!keyWaitYesOrNo(game)) return;
   // The prompt keeps the colours the key wait left.
   printAt(console, 12, 5, "How many? --> ");
-  const std::string answer = console.inputLine();
-  game.state.lastTurn += static_cast<float>(numberValue(answer));
+  addTurns(game, console.inputLine());
 }
 
 // One turn from its entry on: the players' orders, the resolution, the

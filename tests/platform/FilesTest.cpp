@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "support/ScratchDirectory.h"
 
@@ -64,35 +67,113 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
 }
 
-bool replaceIsRefusedAndOldFileStays() {
-  return !replaceFile("GAMEKDX", "new contents") && readWholeFile("GAMEKDX") == "old contents";
-}
-
-// Root may write into any directory, so as root the attempt is made by a child
+// Root may read and write any directory, so as root the check runs in a child
 // process that has given up root for the unprivileged "nobody" user.
-bool replaceIsRefusedForAnOrdinaryUser() {
-  if (::geteuid() != 0) return replaceIsRefusedAndOldFileStays();
+bool holdsForAnOrdinaryUser(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
   constexpr uid_t kNobody = 65534;
   const pid_t child = ::fork();
   if (child == 0) {
     const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-    ::_exit(dropped && replaceIsRefusedAndOldFileStays() ? 0 : 1);
+    ::_exit(dropped && check() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void setDirectoryMode(const std::filesystem::path& path, mode_t mode) {
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
 TEST(Files, AnUnwritableDirectoryKeepsTheOldFile) {
   ScratchDirectory scratch;
   writePlain("GAMEKDX", "old contents");
-  using std::filesystem::perms;
-  std::filesystem::permissions(scratch.path(), perms::owner_read | perms::owner_exec | perms::group_read |
-                                                   perms::group_exec | perms::others_read | perms::others_exec);
+  setDirectoryMode(scratch.path(), 0555);
 
-  EXPECT_TRUE(replaceIsRefusedForAnOrdinaryUser());
+  EXPECT_TRUE(holdsForAnOrdinaryUser(
+      [] { return !replaceFile("GAMEKDX", "new contents") && readWholeFile("GAMEKDX") == "old contents"; }));
   EXPECT_EQ(readWholeFile("GAMEKDX"), "old contents");
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
+}
+
+// A directory that may be written but not listed or opened: the file is
+// replaced, and the save says so.
+TEST(Files, AWriteOnlyDirectoryTakesTheSave) {
+  ScratchDirectory scratch;
+  writePlain("GAMEKDX", "old contents");
+  setDirectoryMode(scratch.path(), 0333);
+
+  EXPECT_TRUE(holdsForAnOrdinaryUser([] { return replaceFile("GAMEKDX", "new contents"); }));
+  setDirectoryMode(scratch.path(), 0755);
+  EXPECT_EQ(readWholeFile("GAMEKDX"), "new contents");
+  EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
+}
+
+TEST(Files, TheReplacedFileKeepsItsPermissions) {
+  for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+    ScratchDirectory scratch;
+    writePlain("GAMEKDX", "old");
+    ASSERT_EQ(::chmod("GAMEKDX", mode), 0);
+    ASSERT_TRUE(replaceFile("GAMEKDX", "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat("GAMEKDX", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode) << std::oct << mode;
+    EXPECT_EQ(readWholeFile("GAMEKDX"), "new");
+  }
+}
+
+// A saved game that is a symbolic link stays one, and the file it leads to
+// gets the new contents (created if it does not exist yet).
+TEST(Files, SymbolicLinksAreWrittenThrough) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, where it points
+    std::string target;
+  } cases[] = {
+      {"relative", {{"GAMEKDX", "saves/REAL"}}, "saves/REAL"},
+      {"relative from the link's directory", {{"GAMEKDX", "saves/LINK"}, {"saves/LINK", "REAL"}}, "saves/REAL"},
+      {"absolute", {{"GAMEKDX", "@/saves/REAL"}}, "saves/REAL"},
+      {"to no file yet", {{"GAMEKDX", "saves/NEW"}}, "saves/NEW"},
+  };
+  for (const auto& c : cases) {
+    ScratchDirectory scratch;
+    std::filesystem::create_directory("saves");
+    writePlain("saves/REAL", "old");
+    for (const auto& [link, to] : c.links) {
+      const std::string where = to.starts_with('@') ? scratch.path().string() + to.substr(1) : to;
+      std::filesystem::create_symlink(where, link);
+    }
+    ASSERT_TRUE(replaceFile("GAMEKDX", "new")) << c.what;
+    EXPECT_TRUE(std::filesystem::is_symlink("GAMEKDX")) << c.what;
+    EXPECT_EQ(readWholeFile(c.target), "new") << c.what;
+    EXPECT_EQ(scratch.entries(), (std::set<std::string>{"GAMEKDX", "saves"})) << c.what;
+    for (const auto& entry : std::filesystem::directory_iterator("saves")) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << c.what;  // no temporary left
+    }
+  }
+}
+
+TEST(Files, ALoopOfLinksIsRefused) {
+  ScratchDirectory scratch;
+  std::filesystem::create_symlink("BKDX", "AKDX");
+  std::filesystem::create_symlink("AKDX", "BKDX");
+  EXPECT_FALSE(replaceFile("AKDX", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink("AKDX"));
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"AKDX", "BKDX"}));
+}
+
+// A save killed before it could clean up leaves its temporary file; the next
+// save of the same name removes it, and nothing that only looks alike.
+TEST(Files, StaleTemporariesOfTheSameNameAreRemoved) {
+  ScratchDirectory scratch;
+  for (const char* name : {".GAMEKDX.a1B2c3", ".GAMEKDX.ZZZZZZ", ".OTHERKDX.a1B2c3", ".GAMEKDX.long123",
+                           ".GAMEKDX.a-b_c3", "GAMEKDX.a1B2c3"}) {
+    writePlain(name, "left over");
+  }
+  ASSERT_TRUE(replaceFile("GAMEKDX", "new"));
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"GAMEKDX", ".OTHERKDX.a1B2c3", ".GAMEKDX.long123",
+                                                      ".GAMEKDX.a-b_c3", "GAMEKDX.a1B2c3"}));
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ TEST(SaveFile, RefusedFilesLeaveTheGameAsItWas) {
       {"fleet kill percentage 0", withLine(golden, fleetLine(2, 3), " 0 ")},
       {"fleets out of order", withLine(golden, fleetLine(2, 4), " 2 ")},
       {"fleet beyond the sentinel", withLine(golden, fleetLine(1, 4), " 150 ")},
+      {"fleet owned by nobody", withLine(golden, fleetLine(1, 1), " 0 ")},
+      {"fleet of no ships", withLine(golden, fleetLine(2, 2), " 0 ")},
+      {"short name of six characters", withLine(golden, playerLine(1, 0), "Annie ")},
+      {"short name of a thousand characters", withLine(golden, playerLine(2, 0), std::string(1000, 'x'))},
+      {"ships beyond seven digits", withLine(golden, planetLine(1, 3), " 10000000 ")},
+      {"turn written as 1.677722E+07", withLine(golden, 1, " 1.677722E+07 ")},
       {"nobody owns a planet",
        withLine(withLine(golden, planetLine(1, 1), " 0 "), planetLine(2, 1), " 0 ")},
   };
@@ -137,6 +143,37 @@ TEST(SaveFile, RefusedFilesLeaveTheGameAsItWas) {
     const GameState before = state;
     EXPECT_FALSE(loadSavedGameText(state, c.text)) << c.what;
     EXPECT_TRUE(state == before) << c.what;
+  }
+}
+
+// Values at the edges of what the reader takes: saved again, the file loads
+// back to exactly the game it was read from.
+TEST(SaveFile, EdgeValuesSaveAgainUnchanged) {
+  const std::string golden = testDataFile("turn/SMALLKDX");
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"largest turn", withLine(golden, 1, " 9999999 ")},
+      {"largest ship count", withLine(golden, planetLine(1, 3), " 9999999 ")},
+      {"largest fleet", withLine(golden, fleetLine(1, 2), " 9999999 ")},
+      {"largest last turn", withLine(golden, 4, " 3.4028235E+38 ")},
+      {"lowest last turn", withLine(golden, 4, "-3.4028235E+38 ")},
+      {"last turn with nine digits", withLine(golden, 4, " 16777215 ")},
+      {"smallest score", withLine(golden, playerLine(1, 7), " 1.4E-45 ")},
+      {"score with nine digits", withLine(golden, playerLine(1, 7), " 1234.56789 ")},
+      {"five-character name", withLine(golden, playerLine(1, 0), "Annie")},
+  };
+  for (const auto& c : cases) {
+    const auto loaded = readSavedGame(c.text, initialGameState());
+    ASSERT_TRUE(loaded) << c.what;
+    const std::string saved = savedGameText(*loaded);
+    const auto again = readSavedGame(saved, initialGameState());
+    ASSERT_TRUE(again) << c.what;
+    EXPECT_EQ(savedGameText(*again), saved) << c.what;
+    const auto third = readSavedGame(savedGameText(*again), initialGameState());
+    ASSERT_TRUE(third) << c.what;
+    EXPECT_TRUE(*third == *again) << c.what;
   }
 }
 

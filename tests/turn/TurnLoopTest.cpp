@@ -174,6 +174,7 @@ struct OfferCase {
   std::string afterFirstTurn;  // the answer and the keys of the turns that follow
   float lastTurn;
   int turnAtEnd;
+  int beeps = 0;
 };
 
 class MoreTurns : public TurnLoopTest, public ::testing::WithParamInterface<OfferCase> {};
@@ -186,6 +187,7 @@ TEST_P(MoreTurns, AnswerChangesLastTurn) {
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_FLOAT_EQ(game.state.lastTurn, c.lastTurn);
   EXPECT_EQ(game.state.turn, c.turnAtEnd);
+  EXPECT_EQ(fe.beeps, c.beeps);
 }
 
 const std::string kTurn = "\r\r\r";
@@ -199,9 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"Fraction", "Y2.5\r" + kTurn + kTurn + kTurn, 4.5f, 5},
                       OfferCase{"EmptyLine", "y\r" + kTurn, 2, 3},
                       OfferCase{"NotANumber", "y  many\r" + kTurn, 2, 3},
-                      OfferCase{"LeadingBlanks", "y  1\r" + kTurn + kTurn + "n" + kTurn, 3, 4},
+                      OfferCase{"LeadingBlanks", "y  1\r" + kTurn + "n" + kTurn, 3, 4},
                       // a negative answer ends the game after the current turn
-                      OfferCase{"MinusFive", "y-5\r", -3, 2}),
+                      OfferCase{"MinusFive", "y-5\r", -3, 2},
+                      // beyond single precision: nothing added, a beep
+                      OfferCase{"TooLarge", "y1E39\r" + kTurn, 2, 3, 1},
+                      OfferCase{"TooSmall", "y-1E39\r" + kTurn, 2, 3, 1},
+                      // the sum keeps seven digits, as a save writes it: 4 exactly, so
+                      // the offer comes again after turn 3
+                      OfferCase{"SevenDigits", "y2.0000003\r" + kTurn + kTurn + "n" + kTurn, 4, 5}),
     [](const ::testing::TestParamInfo<OfferCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "platform/AnsiScreen.h"
 #include "platform/Cp437.h"
+#include "platform/Keys.h"
 #include "platform/StopSignals.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
@@ -26,7 +27,7 @@ namespace starwrest {
 
 namespace {
 
-// ESC alone is told from the start of an arrow key's sequence within this time.
+// ESC alone is told from the start of a key's escape sequence within this time.
 constexpr int kEscapeDelayMs = 25;
 
 // No wait lasts longer than this without a look for a stop signal.
@@ -76,7 +77,7 @@ void stopFlowControl() {
 
 }  // namespace
 
-TerminalFrontend::TerminalFrontend() {
+TerminalFrontend::TerminalFrontend(bool themeColours) {
   useUtf8Locale();
   restoreTerminalOnSignals();
   askForFullSize();
@@ -86,15 +87,16 @@ TerminalFrontend::TerminalFrontend() {
   }
   active_ = true;
   setCursesActive(true);
-  set_escdelay(kEscapeDelayMs);
   cbreak();
   stopFlowControl();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
+  // The keys' escape sequences are read as they come (TerminalKeys), so that
+  // one the terminal description does not know is still one key.
+  keypad(stdscr, FALSE);
   curs_set(0);
-  palette_.start();
+  palette_.start(themeColours);
 }
 
 TerminalFrontend::~TerminalFrontend() {
@@ -202,8 +204,25 @@ std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
       onResize();
       continue;
     }
-    if (auto key = pcKeyFromCurses(status, input)) return key;
+    if (status != OK) continue;
+    if (input == keys::kEscape) return escapeSequenceKey();
+    if (auto key = pcKeyFromCharacter(static_cast<char32_t>(input))) return key;
   }
+}
+
+// ESC and what follows it at once, already waiting or arriving within the
+// escape delay, are one key.
+Key TerminalFrontend::escapeSequenceKey() {
+  std::u32string sequence;
+  while (!escapeSequenceComplete(sequence)) {
+    wtimeout(stdscr, kEscapeDelayMs);
+    wint_t input = 0;
+    const int status = wget_wch(stdscr, &input);
+    if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
+    if (status != OK) break;
+    sequence.push_back(static_cast<char32_t>(input));
+  }
+  return pcKeyFromEscapeSequence(sequence);
 }
 
 void TerminalFrontend::beep() { ::beep(); }

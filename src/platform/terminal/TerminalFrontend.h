@@ -11,7 +11,8 @@ namespace starwrest {
 // The terminal has no speaker: tones are accepted and not heard.
 class TerminalFrontend : public Frontend {
  public:
-  TerminalFrontend();
+  // With themeColours the terminal's theme shows the colours, not the PC's own.
+  explicit TerminalFrontend(bool themeColours);
   ~TerminalFrontend() override;
   TerminalFrontend(const TerminalFrontend&) = delete;
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;
@@ -32,6 +33,7 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  Key escapeSequenceKey();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
 

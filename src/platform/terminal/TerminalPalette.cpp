@@ -1,5 +1,9 @@
 #include "platform/terminal/TerminalPalette.h"
 
+#include <term.h>
+
+#include <cstdlib>
+
 #include "platform/PcColours.h"
 
 namespace starwrest {
@@ -15,12 +19,41 @@ int swapWithWhiteOnBlack(int index, int backgrounds) {
   return index;
 }
 
+bool noColourAsked() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+// Terminals that take colours as RGB values say so with the extended RGB flag.
+bool announcesDirectColour() { return tigetflag("RGB") > 0; }
+
 }  // namespace
 
-void TerminalPalette::start() {
+void TerminalPalette::start(bool themeColours) {
   if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
   colour_ = true;
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  scheme_ = colourSchemeFor(COLORS, announcesDirectColour(), themeColours || noColourAsked());
+  // The PC's colours take a pair for each of the 256 combinations besides pair 0.
+  if (scheme_ != ColourScheme::theme && COLOR_PAIRS > 256) {
+    startPcColours();
+  } else {
+    scheme_ = ColourScheme::theme;
+    startThemeColours();
+  }
+}
+
+void TerminalPalette::startPcColours() {
+  foregrounds_ = backgrounds_ = 16;
+  for (int foreground = 0; foreground < 16; ++foreground) {
+    for (int background = 0; background < 16; ++background) {
+      init_extended_pair(1 + foreground * 16 + background, colourNumberOf(scheme_, foreground),
+                         colourNumberOf(scheme_, background));
+    }
+  }
+}
+
+void TerminalPalette::startThemeColours() {
   if (COLORS >= 16 && COLOR_PAIRS >= 256) {
     foregrounds_ = backgrounds_ = 16;
   } else if (COLORS >= 16 && COLOR_PAIRS >= 128) {
@@ -33,8 +66,11 @@ void TerminalPalette::start() {
   }
 }
 
+// The pair of PC colours, from those set up for the scheme.
 short TerminalPalette::pairOf(int foreground, int background) const {
-  return static_cast<short>(swapWithWhiteOnBlack(foreground * backgrounds_ + background, backgrounds_));
+  if (scheme_ != ColourScheme::theme) return static_cast<short>(1 + foreground * 16 + background);
+  const int index = terminalColourOf(foreground) * backgrounds_ + terminalColourOf(background);
+  return static_cast<short>(swapWithWhiteOnBlack(index, backgrounds_));
 }
 
 TerminalPalette::Style TerminalPalette::styleOf(std::uint8_t attribute, bool blinkEnabled) const {
@@ -57,7 +93,7 @@ TerminalPalette::Style TerminalPalette::styleOf(std::uint8_t attribute, bool bli
     if (background != 0) style.attributes |= A_REVERSE;
     return style;
   }
-  style.pair = pairOf(terminalColourOf(foreground), terminalColourOf(background));
+  style.pair = pairOf(foreground, background);
   return style;
 }
 

@@ -4,11 +4,14 @@
 
 #include <curses.h>
 
+#include "platform/terminal/TerminalColours.h"
+
 namespace starwrest {
 
 // How the PC's attribute bytes are shown with the colours the terminal has:
-// sixteen colours on sixteen when it can, else bright foregrounds by bold and
-// dark backgrounds only, else no colour at all.
+// the PC's own colours where it has 256 or direct colour, else the theme's
+// sixteen on sixteen when it can, else bright foregrounds by bold and dark
+// backgrounds only, else no colour at all.
 class TerminalPalette {
  public:
   struct Style {
@@ -16,14 +19,18 @@ class TerminalPalette {
     short pair = 0;
   };
 
-  // Sets up the colour pairs; call once curses has started.
-  void start();
+  // Sets up the colour pairs; call once curses has started. The theme's colours
+  // are used when the player asks for them, or sets NO_COLOR.
+  void start(bool themeColours);
   Style styleOf(std::uint8_t attribute, bool blinkEnabled) const;
 
  private:
+  void startThemeColours();
+  void startPcColours();
   short pairOf(int foreground, int background) const;
 
   bool colour_ = false;
+  ColourScheme scheme_ = ColourScheme::theme;
   int foregrounds_ = 8;
   int backgrounds_ = 8;
 };

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   starwrest::recordStopSignals();
   starwrest::ProgramEnd end;
   try {
-    starwrest::TerminalFrontend frontend;
+    starwrest::TerminalFrontend frontend(commandLine.options.themeColours);
     end = starwrest::runProgram(frontend, *start, "starwrest");
     frontend.finish();
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
@@ -10,25 +11,37 @@ namespace starwrest {
 
 namespace {
 
-// PC scan codes of the extended keys.
-std::optional<char> scanCodeOf(SDL_Keycode keycode) {
+using keys::KeyName;
+using keys::Modifier;
+
+// The keys whose PC code depends on the modifier held.
+std::optional<KeyName> nameOf(SDL_Keycode keycode) {
   switch (keycode) {
-    case SDLK_UP: return 'H';
-    case SDLK_DOWN: return 'P';
-    case SDLK_LEFT: return 'K';
-    case SDLK_RIGHT: return 'M';
-    case SDLK_HOME: return 'G';
-    case SDLK_END: return 'O';
-    case SDLK_PAGEUP: return 'I';
-    case SDLK_PAGEDOWN: return 'Q';
-    case SDLK_INSERT: return 'R';
-    case SDLK_DELETE: return 'S';
-    case SDLK_F11: return static_cast<char>(0x85);
-    case SDLK_F12: return static_cast<char>(0x86);
+    case SDLK_UP: return KeyName::Up;
+    case SDLK_DOWN: return KeyName::Down;
+    case SDLK_LEFT: return KeyName::Left;
+    case SDLK_RIGHT: return KeyName::Right;
+    case SDLK_HOME: return KeyName::Home;
+    case SDLK_END: return KeyName::End;
+    case SDLK_PAGEUP: return KeyName::PageUp;
+    case SDLK_PAGEDOWN: return KeyName::PageDown;
+    case SDLK_INSERT: return KeyName::Insert;
+    case SDLK_DELETE: return KeyName::Delete;
+    case SDLK_TAB: return KeyName::Tab;
+    case SDLK_F11: return keys::functionKeyName(11);
+    case SDLK_F12: return keys::functionKeyName(12);
     default: break;
   }
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F10) return static_cast<char>(0x3B + (keycode - SDLK_F1));
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F10) return keys::functionKeyName(keycode - SDLK_F1 + 1);
   return std::nullopt;
+}
+
+// AltGr, which types characters on many keyboards, is no Alt.
+Modifier heldModifier(Uint16 modifiers) {
+  if ((modifiers & KMOD_ALT) != 0 && (modifiers & KMOD_MODE) == 0) return Modifier::Alt;
+  if ((modifiers & KMOD_CTRL) != 0) return Modifier::Control;
+  if ((modifiers & KMOD_SHIFT) != 0) return Modifier::Shift;
+  return Modifier::None;
 }
 
 // The keypad's second meaning, with Num Lock off.
@@ -48,20 +61,37 @@ SDL_Keycode keypadMovement(SDL_Keycode keycode) {
   }
 }
 
+// The character keys of the main block, whose keycode is their unshifted character.
+bool typesText(SDL_Keycode keycode) { return keycode > ' ' && keycode < 127; }
+
 }  // namespace
 
 std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers) {
   if ((modifiers & KMOD_NUM) == 0) keycode = keypadMovement(keycode);
+  const Modifier modifier = heldModifier(modifiers);
+  char character = 0;
   switch (keycode) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key(1, keys::kReturn);
-    case SDLK_BACKSPACE: return Key(1, keys::kBackspace);
-    case SDLK_ESCAPE: return Key(1, keys::kEscape);
-    case SDLK_TAB: return Key(1, '\t');
+    case SDLK_KP_ENTER: character = keys::kReturn; break;
+    case SDLK_BACKSPACE: character = keys::kBackspace; break;
+    case SDLK_ESCAPE: character = keys::kEscape; break;
     default: break;
   }
-  if (const auto scanCode = scanCodeOf(keycode)) return keys::extended(*scanCode);
+  if (character != 0) return modifier == Modifier::Alt ? keys::altKey(static_cast<char32_t>(character)) : Key(1, character);
+  if (const auto name = nameOf(keycode)) return keys::pcKey(*name, modifier);
+  if (modifier == Modifier::Alt && typesText(keycode)) return keys::altKey(static_cast<char32_t>(keycode));
   return std::nullopt;
+}
+
+std::optional<Key> KeyMapper::keyDown(SDL_Keycode keycode, Uint16 modifiers) {
+  auto key = keyForKeyDown(keycode, modifiers);
+  dropText_ = key && typesText(keycode);
+  return key;
+}
+
+std::vector<Key> KeyMapper::text(std::string_view utf8) {
+  if (std::exchange(dropText_, false)) return {};
+  return keysForText(utf8);
 }
 
 std::vector<Key> keysForText(std::string_view utf8) {

@@ -8,25 +8,27 @@
 
 namespace starwrest {
 
-void writePng(const ScreenPicture& picture, const std::string& path) {
+void writePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::string& path) {
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(picture.width() * picture.height() * 3));
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const std::uint32_t pixel = picture.pixel(x, y);
-      rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
-      rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
-      rgb.push_back(static_cast<std::uint8_t>(pixel));
-    }
+  rgb.reserve(pixels.size() * 3);
+  for (const std::uint32_t pixel : pixels) {
+    rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    rgb.push_back(static_cast<std::uint8_t>(pixel));
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(picture.width());
-  image.height = static_cast<png_uint_32>(picture.height());
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
   if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
     throw std::runtime_error("cannot write " + path + ": " + image.message);
   }
+}
+
+void writePng(const ScreenPicture& picture, const std::string& path) {
+  const std::uint32_t* pixels = picture.pixels();
+  writePng({pixels, pixels + picture.width() * picture.height()}, picture.width(), picture.height(), path);
 }
 
 }  // namespace starwrest

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/window/ScreenPicture.h"
 
 namespace starwrest {
 
-// Writes the picture as an RGB PNG file; throws std::runtime_error when it cannot.
+// Writes 0xAARRGGBB pixels, row by row, as an RGB PNG file; throws
+// std::runtime_error when it cannot.
+void writePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::string& path);
 void writePng(const ScreenPicture& picture, const std::string& path);
 
 }  // namespace starwrest

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/window/PcPalette.h"
+#include "platform/PcColours.h"
 
 namespace starwrest {
 

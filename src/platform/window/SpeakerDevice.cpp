@@ -1,9 +1,18 @@
 #include "platform/window/SpeakerDevice.h"
 
+#include <cstdio>
+
+#include "platform/window/QuietStandardError.h"
+
 namespace starwrest {
 
 SpeakerDevice::SpeakerDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!open()) std::fputs("starwrest-window: no sound device, the game plays silently\n", stderr);
+}
+
+bool SpeakerDevice::open() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = 48000;
   wanted.format = AUDIO_S16SYS;
@@ -15,9 +24,10 @@ SpeakerDevice::SpeakerDevice() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   wave_ = SpeakerWave(obtained.freq);
+  return true;
 }
 
 SpeakerDevice::~SpeakerDevice() {

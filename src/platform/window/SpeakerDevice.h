@@ -7,7 +7,7 @@
 namespace starwrest {
 
 // Plays the speaker wave on the default sound device. Without a usable device
-// every tone is silently dropped.
+// it says so in one line and every tone is dropped.
 class SpeakerDevice {
  public:
   SpeakerDevice();
@@ -20,6 +20,7 @@ class SpeakerDevice {
   void pauseWhenSilent();
 
  private:
+  bool open();
   static void fill(void* self, Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;

@@ -5,39 +5,34 @@
 #include <string>
 #include <string_view>
 
-#include "platform/window/PictureFit.h"
-
 namespace starwrest {
 
 namespace {
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 }  // namespace
 
-WindowDisplay::WindowDisplay(const PcFont& font) : picture_(font) {
+WindowDisplay::WindowDisplay(const PcFont& font, PixelShape shape) : picture_(font), shape_(shape) {
   // On X11 the window's surface goes to the screen as it is (shared memory),
   // not through a 3D renderer, which may be a software one that costs far more.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const int scale = initialScale();
-  window_ = SDL_CreateWindow("STARWREST", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture_.width() * scale,
-                             picture_.height() * scale, SDL_WINDOW_RESIZABLE);
+  const PictureFit size = initialSize();
+  window_ = SDL_CreateWindow("STARWREST", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                             SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) fail("cannot open the window");
-  SDL_SetWindowMinimumSize(window_, picture_.width(), picture_.height());
-  // The picture's pixels, seen by SDL as a surface to copy from.
-  source_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture_.pixels()), picture_.width(),
-                                               picture_.height(), 32, picture_.width() * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (source_ == nullptr) fail("cannot set up the screen picture");
+  const PictureFit smallest = fitPicture(0, 0, picture_.width(), picture_.height(), shape_);
+  SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
 }
 
 WindowDisplay::~WindowDisplay() {
-  SDL_FreeSurface(source_);
+  SDL_FreeSurface(scaled_);
   SDL_DestroyWindow(window_);
 }
 
-// The largest whole factor at which the window fits the desktop.
-int WindowDisplay::initialScale() const {
+// The largest picture that fits nine tenths of the desktop.
+PictureFit WindowDisplay::initialSize() const {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return std::max(1, std::min(usable.w * 9 / 10 / picture_.width(), usable.h * 9 / 10 / picture_.height()));
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  return fitPicture(usable.w * 9 / 10, usable.h * 9 / 10, picture_.width(), picture_.height(), shape_);
 }
 
 void WindowDisplay::show(const TextScreen& screen, bool blinkVisible, bool cursorOn) {
@@ -54,11 +49,26 @@ void WindowDisplay::refresh() {
   SDL_UpdateWindowSurface(window_);
 }
 
+void WindowDisplay::fitTo(const SDL_Surface* target) {
+  const PictureFit fit = fitPicture(target->w, target->h, picture_.width(), picture_.height(), shape_);
+  if (scaled_ != nullptr && fit == fit_) return;
+  fit_ = fit;
+  stretch_.emplace(picture_.width(), picture_.height(), fit.width, fit.height);
+  SDL_FreeSurface(scaled_);
+  scaled_ = SDL_CreateRGBSurfaceWithFormat(0, fit.width, fit.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (scaled_ == nullptr) fail("cannot set up the screen picture");
+  SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);
+}
+
 void WindowDisplay::copyRows(SDL_Surface* target, int first, int count) {
-  const PictureFit fit = fitPicture(target->w, target->h, picture_.width(), picture_.height());
-  SDL_Rect from{0, first, picture_.width(), count};
-  SDL_Rect to{fit.left, fit.top + first * fit.scale, picture_.width() * fit.scale, count * fit.scale};
-  SDL_BlitScaled(source_, &from, target, &to);
+  fitTo(target);
+  const SharpStretch::Rows rows = stretch_->targetRows({first, count});
+  if (rows.count == 0) return;
+  stretch_->draw(picture_.pixels(), static_cast<std::uint32_t*>(scaled_->pixels), scaled_->pitch / 4,
+                 {rows.first, rows.count});
+  SDL_Rect from{0, rows.first, fit_.width, rows.count};
+  SDL_Rect to{fit_.left, fit_.top + rows.first, fit_.width, rows.count};
+  SDL_BlitSurface(scaled_, &from, target, &to);
   SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 

@@ -2,18 +2,23 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/TextScreen.h"
 #include "platform/window/PcFont.h"
+#include "platform/window/PictureFit.h"
 #include "platform/window/ScreenPicture.h"
+#include "platform/window/SharpStretch.h"
 
 namespace starwrest {
 
-// The window that shows the screen picture, scaled by the largest whole factor
-// that fits and centred on black. It draws into the window's own surface and
-// sends only the changed rows, so an idle screen costs next to nothing.
+// The window that shows the screen picture at the largest size that fits, in
+// the pixel shape chosen, sharp and centred on black. It draws into the
+// window's own surface and sends only the changed rows, so an idle screen
+// costs next to nothing.
 class WindowDisplay {
  public:
-  explicit WindowDisplay(const PcFont& font);
+  WindowDisplay(const PcFont& font, PixelShape shape);
   ~WindowDisplay();
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -25,13 +30,19 @@ class WindowDisplay {
   void toggleFullScreen();
 
  private:
-  int initialScale() const;
-  // Copies picture rows into the window surface and sends them to the screen.
+  PictureFit initialSize() const;
+  // Scales picture rows into the window surface and sends them to the screen.
   void copyRows(SDL_Surface* target, int first, int count);
+  // Follows the window's size: the fit, the stretch and the surface it is drawn in.
+  void fitTo(const SDL_Surface* target);
 
   ScreenPicture picture_;
+  PixelShape shape_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* source_ = nullptr;
+  PictureFit fit_{};
+  std::optional<SharpStretch> stretch_;
+  // The scaled picture, from which the changed rows go to the window's surface.
+  SDL_Surface* scaled_ = nullptr;
 };
 
 }  // namespace starwrest

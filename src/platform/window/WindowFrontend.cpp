@@ -1,13 +1,16 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/StopSignals.h"
 #include "platform/window/Blink.h"
 #include "platform/window/KeyMapping.h"
+#include "platform/window/QuietStandardError.h"
 
 namespace starwrest {
 
@@ -17,18 +20,35 @@ namespace {
 constexpr double kBeepHertz = 800;
 constexpr double kBeepSeconds = 0.25;
 
+// SDL falls back to these when it finds no display: they show nothing and no key can come.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Starts SDL's video; the probing libraries' own messages are kept off the terminal.
+void startVideo() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+}
+
 // No wait lasts longer than this without a look for a stop signal.
 constexpr long long kStopCheck = 50;  // milliseconds
 
 }  // namespace
 
+// Without a display the window would never be seen. A driver chosen with
+// SDL_VIDEODRIVER is taken as it is, whatever it shows.
 SdlVideo::SdlVideo() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+  startVideo();
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && showsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(
+        "there is no display to open the window on (DISPLAY or WAYLAND_DISPLAY);"
+        " starwrest plays the game in the terminal");
+  }
 }
 
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-WindowFrontend::WindowFrontend(const PcFont& font) : display_(font) {
+WindowFrontend::WindowFrontend(const PcFont& font, PixelShape shape) : display_(font, shape) {
   SDL_StartTextInput();
   display_.show(screen_, true, true);
 }
@@ -121,13 +141,13 @@ void WindowFrontend::handle(const SDL_Event& event) {
       closed_ = true;
       throw QuitRequested{};
     case SDL_TEXTINPUT:
-      for (Key& key : keysForText(event.text.text)) keys_.push_back(std::move(key));
+      for (Key& key : keyMapper_.text(event.text.text)) keys_.push_back(std::move(key));
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();
-      } else if (auto key = keyForKeyDown(keycode, event.key.keysym.mod)) {
+      } else if (auto key = keyMapper_.keyDown(keycode, event.key.keysym.mod)) {
         keys_.push_back(std::move(*key));
       }
       break;

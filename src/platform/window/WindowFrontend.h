@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/Frontend.h"
+#include "platform/window/KeyMapping.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/SpeakerDevice.h"
 #include "platform/window/WindowDisplay.h"
@@ -25,7 +26,7 @@ struct SdlVideo {
 // only for keys, window events, blink and cursor changes and deadlines.
 class WindowFrontend : public Frontend {
  public:
-  explicit WindowFrontend(const PcFont& font);
+  WindowFrontend(const PcFont& font, PixelShape shape);
   ~WindowFrontend() override;
 
   void present(const TextScreen& screen) override;
@@ -59,6 +60,7 @@ class WindowFrontend : public Frontend {
   bool blinkShown_ = true;
   bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
+  KeyMapper keyMapper_;
   std::deque<Key> keys_;
   bool closed_ = false;
 };

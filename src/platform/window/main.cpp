@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   starwrest::ProgramEnd end;
   try {
     const starwrest::PcFont font = starwrest::PcFont::loadInstalled();
-    starwrest::WindowFrontend frontend(font);
+    starwrest::WindowFrontend frontend(
+        font, commandLine.options.squarePixels ? starwrest::PixelShape::square : starwrest::PixelShape::pc);
     end = starwrest::runProgram(frontend, *start, "starwrest-window");
     if (!end.stopped) frontend.holdLastScreen();
   } catch (const std::exception& error) {

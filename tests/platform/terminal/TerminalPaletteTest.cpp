@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace starwrest {
 namespace {
@@ -28,24 +29,25 @@ class CursesOn {
 };
 
 struct Shown {
-  short foreground;
-  short background;
+  int foreground;
+  int background;
   attr_t attributes;
 };
 
 Shown shownAs(const TerminalPalette& palette, std::uint8_t attribute, bool blinkEnabled) {
   const TerminalPalette::Style style = palette.styleOf(attribute, blinkEnabled);
-  short foreground = -1;
-  short background = -1;
-  pair_content(style.pair, &foreground, &background);
+  int foreground = -1;
+  int background = -1;
+  extended_pair_content(style.pair, &foreground, &background);
   return {foreground, background, style.attributes};
 }
 
+// The theme's colours, chosen on a terminal that has more.
 TEST(TerminalPalette, SixteenColoursOnSixteen) {
   CursesOn curses("xterm-256color");
   ASSERT_TRUE(curses.started());
   TerminalPalette palette;
-  palette.start();
+  palette.start(true);
   const struct {
     std::uint8_t attribute;
     bool blinkEnabled;
@@ -73,7 +75,7 @@ TEST(TerminalPalette, EightColoursShowBrightForegroundsBold) {
   CursesOn curses("xterm");
   ASSERT_TRUE(curses.started());
   TerminalPalette palette;
-  palette.start();
+  palette.start(false);
   const Shown yellow = shownAs(palette, 0x9E, false);
   EXPECT_EQ(yellow.foreground, COLOR_YELLOW);
   EXPECT_EQ(yellow.background, COLOR_BLUE);
@@ -81,6 +83,61 @@ TEST(TerminalPalette, EightColoursShowBrightForegroundsBold) {
   const Shown black = shownAs(palette, 0x70, true);
   EXPECT_EQ(black.foreground, COLOR_BLACK);
   EXPECT_EQ(black.background, COLOR_WHITE);
+}
+
+TEST(TerminalPalette, PcColoursWhereTheTerminalHasThem) {
+  const struct {
+    const char* terminalType;
+    std::uint8_t attribute;
+    bool blinkEnabled;
+    Shown shown;
+  } cases[] = {
+      {"xterm-256color", 0x06, true, {130, 16, A_NORMAL}},         // brown, not the theme's dark yellow
+      {"xterm-256color", 0x07, true, {248, 16, A_NORMAL}},         // light grey
+      {"xterm-256color", 0x09, true, {63, 16, A_NORMAL}},          // bright blue
+      {"xterm-256color", 0x78, true, {240, 248, A_NORMAL}},        // dark grey on light grey
+      {"xterm-256color", 0x9E, true, {227, 19, A_BLINK}},          // yellow on blue, blinking
+      {"xterm-256color", 0x9E, false, {227, 63, A_NORMAL}},        // or on bright blue
+      {"xterm-direct", 0x06, true, {0xAA5500, 0x000100, A_NORMAL}},  // black kept clear of the theme's
+      {"xterm-direct", 0xF9, false, {0x5555FF, 0xFFFFFF, A_NORMAL}},
+  };
+  for (const auto& c : cases) {
+    CursesOn curses(c.terminalType);
+    ASSERT_TRUE(curses.started()) << c.terminalType;
+    TerminalPalette palette;
+    palette.start(false);
+    const Shown shown = shownAs(palette, c.attribute, c.blinkEnabled);
+    EXPECT_EQ(shown.foreground, c.shown.foreground) << c.terminalType << " " << int(c.attribute);
+    EXPECT_EQ(shown.background, c.shown.background) << c.terminalType << " " << int(c.attribute);
+    EXPECT_EQ(shown.attributes, c.shown.attributes) << c.terminalType << " " << int(c.attribute);
+  }
+}
+
+// The option and NO_COLOR both leave the colours to the terminal's theme.
+TEST(TerminalPalette, ThemeColoursWhenAskedFor) {
+  const struct {
+    bool themeColours;
+    const char* noColour;
+    int brown;
+  } cases[] = {
+      {false, nullptr, 130},
+      {false, "", 130},  // NO_COLOR counts only when it has a value
+      {false, "1", COLOR_YELLOW},
+      {true, nullptr, COLOR_YELLOW},
+  };
+  for (const auto& c : cases) {
+    if (c.noColour != nullptr) {
+      setenv("NO_COLOR", c.noColour, 1);
+    } else {
+      unsetenv("NO_COLOR");
+    }
+    CursesOn curses("xterm-256color");
+    ASSERT_TRUE(curses.started());
+    TerminalPalette palette;
+    palette.start(c.themeColours);
+    EXPECT_EQ(shownAs(palette, 0x06, true).foreground, c.brown) << c.themeColours << " " << (c.noColour ? c.noColour : "unset");
+  }
+  unsetenv("NO_COLOR");
 }
 
 }  // namespace

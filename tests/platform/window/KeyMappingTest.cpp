@@ -21,12 +21,54 @@ TEST(KeyMapping, KeysThatTypeNoText) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NONE), c.key) << SDL_GetKeyName(c.keycode);
-    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NUM | KMOD_SHIFT), c.key) << SDL_GetKeyName(c.keycode);
+    EXPECT_EQ(keyForKeyDown(c.keycode, KMOD_NUM | KMOD_CAPS), c.key) << SDL_GetKeyName(c.keycode);
   }
   // Keys that type text come as text input, not as key presses.
   for (SDL_Keycode textKey : {SDLK_a, SDLK_1, SDLK_LEFTBRACKET, SDLK_SLASH, SDLK_SPACE, SDLK_LSHIFT, SDLK_KP_5}) {
     EXPECT_EQ(keyForKeyDown(textKey, KMOD_NONE), std::nullopt) << SDL_GetKeyName(textKey);
   }
+}
+
+Key pc(int scanCode) { return keys::extended(static_cast<char>(scanCode)); }
+
+TEST(KeyMapping, ModifiersGiveThePcCodes) {
+  const struct {
+    SDL_Keycode keycode;
+    Uint16 modifiers;
+    std::optional<Key> key;
+  } cases[] = {
+      {SDLK_TAB, KMOD_LSHIFT, pc(0x0F)},        {SDLK_TAB, KMOD_LCTRL, pc(0x94)},
+      {SDLK_F1, KMOD_RSHIFT, pc(0x54)},         {SDLK_F5, KMOD_LCTRL, pc(0x62)},
+      {SDLK_F10, KMOD_LALT, pc(0x71)},          {SDLK_F11, KMOD_LSHIFT, pc(0x87)},
+      {SDLK_F12, KMOD_RALT, pc(0x8C)},          {SDLK_F12, KMOD_LCTRL | KMOD_LSHIFT, pc(0x8A)},
+      {SDLK_LEFT, KMOD_LCTRL, pc(0x73)},        {SDLK_RIGHT, KMOD_RCTRL, pc(0x74)},
+      {SDLK_UP, KMOD_LSHIFT, keys::kUp},        {SDLK_HOME, KMOD_LCTRL, pc(0x77)},
+      {SDLK_PAGEUP, KMOD_LCTRL, pc(0x84)},      {SDLK_DELETE, KMOD_LALT, pc(0xA3)},
+      {SDLK_KP_4, KMOD_LCTRL, pc(0x73)},        // keypad with Num Lock off
+      {SDLK_7, KMOD_LALT, pc(0x7E)},            {SDLK_1, KMOD_LALT | KMOD_NUM, pc(0x78)},
+      {SDLK_y, KMOD_LALT, pc(0x15)},            {SDLK_y, KMOD_LALT | KMOD_LSHIFT, pc(0x15)},
+      {SDLK_z, KMOD_RALT | KMOD_LCTRL, pc(0x2C)}, {SDLK_MINUS, KMOD_LALT, pc(0x82)},
+      {SDLK_LEFTBRACKET, KMOD_LALT, pc(0x1A)},  {SDLK_BACKSPACE, KMOD_LALT, pc(0x0E)},
+      {SDLK_ESCAPE, KMOD_LALT, pc(0x01)},
+      {SDLK_q, KMOD_RALT | KMOD_MODE, std::nullopt},  // AltGr types its character
+      {SDLK_7, KMOD_LCTRL, std::nullopt},       {SDLK_SPACE, KMOD_LALT, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keyForKeyDown(c.keycode, c.modifiers), c.key) << SDL_GetKeyName(c.keycode) << " " << c.modifiers;
+  }
+}
+
+// Alt+7 then 8: the press with Alt gives its code and not its text as well.
+TEST(KeyMapping, AnAltKeyTypesNoText) {
+  KeyMapper mapper;
+  EXPECT_EQ(mapper.keyDown(SDLK_7, KMOD_LALT), pc(0x7E));
+  EXPECT_EQ(mapper.text("7"), std::vector<Key>{});
+  EXPECT_EQ(mapper.keyDown(SDLK_8, KMOD_NONE), std::nullopt);
+  EXPECT_EQ(mapper.text("8"), std::vector<Key>{"8"});
+  EXPECT_EQ(mapper.keyDown(SDLK_F1, KMOD_LALT), pc(0x68));
+  EXPECT_EQ(mapper.text("x"), std::vector<Key>{"x"});
+  EXPECT_EQ(mapper.keyDown(SDLK_q, KMOD_RALT | KMOD_MODE), std::nullopt);
+  EXPECT_EQ(mapper.text("@"), std::vector<Key>{"@"});
 }
 
 TEST(KeyMapping, KeypadMovesOnlyWithNumLockOff) {

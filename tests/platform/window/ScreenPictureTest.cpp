@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cp437.h"
-#include "platform/window/PcPalette.h"
+#include "platform/PcColours.h"
 #include "platform/window/InstalledFont.h"
 
 namespace starwrest {

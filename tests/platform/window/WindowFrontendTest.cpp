@@ -41,7 +41,7 @@ class WindowFrontendTest : public testing::Test {
 
 TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
   REQUIRE_PC_FONT(font);
-  WindowFrontend frontend(*font);
+  WindowFrontend frontend(*font, PixelShape::pc);
   EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt);
   pushText("[;");
   pushKeyDown(SDLK_UP);
@@ -60,7 +60,7 @@ TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
 
 TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   REQUIRE_PC_FONT(font);
-  WindowFrontend frontend(*font);
+  WindowFrontend frontend(*font, PixelShape::pc);
   pushQuit();  // a close while the game computes is noticed when it next shows the screen
   EXPECT_THROW(frontend.present(TextScreen{}), QuitRequested);
   pushQuit();
@@ -72,7 +72,7 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
 
 TEST_F(WindowFrontendTest, LastScreenStaysUntilANewKey) {
   REQUIRE_PC_FONT(font);
-  WindowFrontend frontend(*font);
+  WindowFrontend frontend(*font, PixelShape::pc);
   pushText("early");
   frontend.sleepFor(Nanoseconds::zero());
   pushText("ahead");
@@ -88,7 +88,7 @@ TEST_F(WindowFrontendTest, LastScreenStaysUntilANewKey) {
 TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {
   REQUIRE_PC_FONT(font);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  WindowFrontend frontend(*font);
+  WindowFrontend frontend(*font, PixelShape::pc);
   TextScreen screen;
   screen.at(1, 1) = Cell{'A', 0x8F};
   frontend.present(screen);

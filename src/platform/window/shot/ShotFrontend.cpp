@@ -23,7 +23,7 @@ std::optional<Key> ShotFrontend::readKey(Nanoseconds timeout) {
 
 void ShotFrontend::finish() {
   for (const ShotScript::Step& step : steps_) {
-    if (const auto* shot = std::get_if<ShotScript::Shot>(&step)) save_(shown_, shot->file);
+    if (const auto* shot = std::get_if<ShotScript::Shot>(&step)) save_(shown_, *shot);
   }
   steps_.clear();
 }
@@ -35,7 +35,7 @@ bool ShotFrontend::runSteps() {
     steps_.pop_front();
     if (const auto* keys = std::get_if<ShotScript::Keys>(&step)) type(keys->cp437);
     if (const auto* wait = std::get_if<ShotScript::Wait>(&step)) waitEnd_ = clock + wait->duration;
-    if (const auto* shot = std::get_if<ShotScript::Shot>(&step)) save_(shown_, shot->file);
+    if (const auto* shot = std::get_if<ShotScript::Shot>(&step)) save_(shown_, *shot);
   }
   return keysLeft() || clock >= waitEnd_;
 }

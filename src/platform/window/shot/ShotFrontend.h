@@ -15,7 +15,7 @@ namespace starwrest {
 // keys are typed. When the steps are used up too, the run ends (KeysExhausted).
 class ShotFrontend : public HeadlessFrontend {
  public:
-  using SaveShot = std::function<void(const TextScreen& screen, const std::string& file)>;
+  using SaveShot = std::function<void(const TextScreen& screen, const ShotScript::Shot& shot)>;
 
   ShotFrontend(const ShotScript& script, SaveShot save);
 

@@ -6,6 +6,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
+#include "platform/TextScreen.h"
 
 namespace starwrest {
 
@@ -40,6 +41,27 @@ Number numberArgument(std::string_view text, int line) {
   return value;
 }
 
+// FILE SIZE ROW COLUMN ROWS COLUMNS, the block inside the 80 x 25 screen.
+ShotScript::Shot iconShot(std::string_view argument, int line) {
+  std::istringstream words{std::string(argument)};
+  std::string file;
+  std::string numbers[5];
+  words >> file;
+  for (std::string& number : numbers) words >> number;
+  std::string rest;
+  if (file.empty() || numbers[4].empty() || (words >> rest)) {
+    throw ShotScriptError("line " + std::to_string(line) + ": icon FILE SIZE ROW COLUMN ROWS COLUMNS");
+  }
+  const ShotScript::IconArea area{numberArgument<int>(numbers[0], line), numberArgument<int>(numbers[1], line),
+                                  numberArgument<int>(numbers[2], line), numberArgument<int>(numbers[3], line),
+                                  numberArgument<int>(numbers[4], line)};
+  const bool inside = area.size > 0 && area.row >= 1 && area.column >= 1 && area.rows >= 1 && area.columns >= 1 &&
+                      area.row + area.rows - 1 <= TextScreen::kRows &&
+                      area.column + area.columns - 1 <= TextScreen::kColumns;
+  if (!inside) throw ShotScriptError("line " + std::to_string(line) + ": the icon's cells are off the screen");
+  return {file, area};
+}
+
 }  // namespace
 
 ShotScript parseShotScript(std::string_view text) {
@@ -61,7 +83,9 @@ ShotScript parseShotScript(std::string_view text) {
       const std::chrono::duration<double> seconds(numberArgument<double>(argument, line));
       script.steps.emplace_back(ShotScript::Wait{std::chrono::duration_cast<Nanoseconds>(seconds)});
     } else if (command == "shot" && !argument.empty()) {
-      script.steps.emplace_back(ShotScript::Shot{std::string(argument)});
+      script.steps.emplace_back(ShotScript::Shot{std::string(argument), std::nullopt});
+    } else if (command == "icon") {
+      script.steps.emplace_back(iconShot(argument, line));
     } else {
       throw ShotScriptError("line " + std::to_string(line) + ": cannot read: " + lineText);
     }

@@ -9,6 +9,7 @@
 #include "platform/window/PcFont.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/ScreenPicture.h"
+#include "platform/window/shot/IconPicture.h"
 #include "platform/window/shot/ShotFrontend.h"
 
 namespace starwrest {
@@ -24,11 +25,16 @@ int run(const char* scriptFile, const std::string& directory) {
   text << in.rdbuf();
   const ShotScript script = parseShotScript(text.str());
   const PcFont font = PcFont::loadInstalled();
-  ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) {
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) {
     ScreenPicture picture(font);
     picture.draw(screen, true, false);
-    writePng(picture, directory + "/" + file);
-    std::printf("%s/%s\n", directory.c_str(), file.c_str());
+    const std::string path = directory + "/" + shot.file;
+    if (shot.icon) {
+      writePng(iconPicture(picture, *shot.icon), shot.icon->size, shot.icon->size, path);
+    } else {
+      writePng(picture, path);
+    }
+    std::printf("%s\n", path.c_str());
   });
   Console console(frontend);
   Game game(console, RandomSource(script.seed));

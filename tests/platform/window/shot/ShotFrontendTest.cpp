@@ -27,7 +27,7 @@ TEST(ShotFrontend, ShotsShowTheScreenAtTheNextKeyWait) {
       "shot second\n"
       "keys y\n");
   std::map<std::string, TextScreen> shots;
-  ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) { shots[file] = screen; });
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) { shots[shot.file] = screen; });
   Console console(frontend);
   showAndWait(console);
   ASSERT_EQ(shots.size(), 2u);
@@ -43,7 +43,7 @@ TEST(ShotFrontend, ShotsShowTheScreenAtTheNextKeyWait) {
 TEST(ShotFrontend, ShotsAfterTheEndShowTheLastScreen) {
   const ShotScript script = parseShotScript("keys x\nshot last\nkeys y\nshot also\n");
   std::map<std::string, TextScreen> shots;
-  ShotFrontend frontend(script, [&](const TextScreen& screen, const std::string& file) { shots[file] = screen; });
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) { shots[shot.file] = screen; });
   Console console(frontend);
   console.print(console.waitKey());
   console.print("!");
