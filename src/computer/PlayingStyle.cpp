@@ -13,6 +13,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::hard:
       return {.neutralDefenders = 5,
               .defenceBonus = kDefenceBonusBase + kDefenceBonusRange,
+              .margin = 0,
               .alertResolutions = 1,
               .overkill = 3,
               .gather = true,
