@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "computer/ComputerSeats.h"
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
 #include "core/RescuePoint.h"
@@ -9,8 +10,9 @@
 
 namespace starwrest {
 
-// One running game: its state, the virtual PC it plays on and its random
-// source. Every game routine takes it; there are no globals.
+// One running game: its state, the virtual PC it plays on, its random
+// source and the computer's seats (none unless asked for). Every game
+// routine takes it; there are no globals.
 struct Game {
   Game(Console& gameConsole, RandomSource randomSource)
       : state(initialGameState()), console(gameConsole), random(randomSource) {}
@@ -23,6 +25,7 @@ struct Game {
   // must not change the galaxy, the battles or the events of a replay.
   std::optional<RandomSource> messageRandom;
   RescuePoint rescue;
+  ComputerSeats computers;
 
   RandomSource& messageSource() { return messageRandom ? *messageRandom : random; }
 };

@@ -50,6 +50,7 @@ std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, std::s
 ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program) {
   Console console(frontend);
   Game game(console, randomSourceFor(start.options));
+  game.computers = computerSeats(start.options, game.random.seed());
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   try {
     measureSpeed(game, frontend, start.options);

@@ -14,8 +14,8 @@ std::array<float, kStatColumns>& rowOf(PlayerStats& stats, int player) {
 }
 
 float score(const std::array<float, kStatColumns>& row) {
-  return 30 * row[kPlanets] + row[kShipsAtBase] + kTransitFactor * row[kShipsInTransit] +
-         6 * row[kTotalProduction] + row[kPlanetKillSum];
+  return kScorePerPlanet * row[kPlanets] + row[kShipsAtBase] + kTransitFactor * row[kShipsInTransit] +
+         kScorePerProduction * row[kTotalProduction] + row[kPlanetKillSum];
 }
 
 }  // namespace

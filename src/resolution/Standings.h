@@ -4,6 +4,12 @@
 
 namespace starwrest {
 
+// A player's score: these points per planet and per ship of production, one
+// per ship at base and per kill percent of his planets, a little more per
+// ship in transit.
+constexpr float kScorePerPlanet = 30;
+constexpr float kScorePerProduction = 6;
+
 // Fills PlayerStats from the planet and fleet tables and ranks the players.
 void computeStandings(GameState& state);
 

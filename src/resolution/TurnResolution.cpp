@@ -11,11 +11,6 @@ namespace starwrest {
 
 namespace {
 
-constexpr float kCountdown = 2;
-constexpr int kDefenceBonusBase = 10;
-constexpr int kDefenceBonusRange = 25;
-constexpr int kHighestDefenderKill = 80;
-
 Arrival arrivalOf(Game& game, const Fleet& fleet) {
   const Planet& target = game.state.planets[static_cast<std::size_t>(fleet.destination)];
   Arrival arrival;

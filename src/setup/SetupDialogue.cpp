@@ -21,13 +21,15 @@ double askCount(Console& console, std::string_view prompt) {
   }
 }
 
-int askPlayerCount(Console& console) {
+// The count takes in every player, the computer's too; a count that leaves
+// no person at the keyboard is out of range.
+int askPlayerCount(Console& console, int computers) {
   for (;;) {
     console.cls();
     console.newline();
     console.newline();
     const double players = askCount(console, "     How many people are playing?  (2-7)   :");
-    if (players >= 2 && players <= 7) return static_cast<int>(players);
+    if (players >= 2 && players <= 7 && players > computers) return static_cast<int>(players);
   }
 }
 
@@ -36,14 +38,21 @@ int askColourMode(Console& console) {
   return reply[0] == 'm' || reply[0] == 'M' ? 0 : 1;
 }
 
+// The people are asked for their names; the computer's seats take theirs
+// from its own list without a question.
 void askNames(Game& game) {
   Console& console = game.console;
+  int computerSeat = 0;
   for (int i = 1; i <= game.state.playerCount; ++i) {
-    console.print("     What is the name of player number");
-    console.printNumber(static_cast<float>(i));
-    console.print(" (5 chars max) ");
     Player& player = game.state.players[static_cast<std::size_t>(i)];
-    player.fullName = console.inputText("");
+    if (isComputerSeat(game.computers, game.state, i)) {
+      player.fullName = computerName(computerSeat++);
+    } else {
+      console.print("     What is the name of player number");
+      console.printNumber(static_cast<float>(i));
+      console.print(" (5 chars max) ");
+      player.fullName = console.inputText("");
+    }
     player.shortName = (player.fullName + "    ").substr(0, 5);
   }
 }
@@ -73,7 +82,7 @@ void giveStartingValues(Game& game) {
 void setupDialogue(Game& game) {
   GameState& s = game.state;
   Console& console = game.console;
-  s.playerCount = askPlayerCount(console);
+  s.playerCount = askPlayerCount(console, game.computers.count);
 
   console.newline();
   s.lastTurn = static_cast<float>(std::fabs(askCount(console, "     How many turns do you want to play?   :")));

@@ -4,14 +4,18 @@
 
 namespace starwrest {
 
-float fleetDistance(const GameState& state, int source, int destination) {
-  const Planet& from = state.planets[static_cast<std::size_t>(source)];
-  const Planet& to = state.planets[static_cast<std::size_t>(destination)];
-  const int dx = to.mapX - from.mapX;
-  const int dy = to.mapY - from.mapY;
+float fleetDistance(int fromX, int fromY, int toX, int toY) {
+  const int dx = toX - fromX;
+  const int dy = toY - fromY;
   // The 0.0001 lets a fleet of distance exactly 2, 4, ... arrive one
   // resolution sooner.
   return std::sqrt(static_cast<float>(dx * dx + dy * dy)) - 0.0001f;
+}
+
+float fleetDistance(const GameState& state, int source, int destination) {
+  const Planet& from = state.planets[static_cast<std::size_t>(source)];
+  const Planet& to = state.planets[static_cast<std::size_t>(destination)];
+  return fleetDistance(from.mapX, from.mapY, to.mapX, to.mapY);
 }
 
 void insertFleet(GameState& state, const Fleet& fleet) {
@@ -38,6 +42,25 @@ void launchFleet(Game& game, int player, int source, int destination, int ships)
                            .ships = ships,
                            .killPercent = from.killPercent,
                            .distanceLeft = fleetDistance(state, source, destination)});
+}
+
+bool maySendFrom(const GameState& state, int player, int planet) {
+  return mayFlyTo(state, planet) && state.planets[static_cast<std::size_t>(planet)].owner == player;
+}
+
+bool mayFlyTo(const GameState& state, int planet) { return planet >= 1 && planet <= state.planetCount; }
+
+bool maySendShips(const GameState& state, int source, int ships) {
+  return ships > 0 && ships <= state.planets[static_cast<std::size_t>(source)].ships && state.fleetCount < kMaxFleets;
+}
+
+bool sendFleet(Game& game, int player, int source, int destination, int ships) {
+  const GameState& state = game.state;
+  if (!maySendFrom(state, player, source) || !mayFlyTo(state, destination) || !maySendShips(state, source, ships)) {
+    return false;
+  }
+  launchFleet(game, player, source, destination, ships);
+  return true;
 }
 
 }  // namespace starwrest

@@ -34,10 +34,6 @@ struct Order {
   std::string digits;
 };
 
-void doneChime(Console& console) {
-  for (int hertz = 2000; hertz <= 3000; hertz += 600) console.tone(hertz, 1);
-}
-
 void backChime(Console& console) {
   for (int hertz = 2000; hertz <= 3000; hertz += 50) console.tone(hertz, 1);
 }
@@ -51,17 +47,6 @@ void writeLabel(Console& console, int column, const char* label) {
   printAt(console, 23, column, label);
 }
 
-void drawCommandBox(Game& game, int player) {
-  Console& console = game.console;
-  const GameState& state = game.state;
-  drawMessageBox(console);
-  console.color(kYellow, kRed);
-  printAt(console, 21, 49,
-          "Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));
-  printAt(console, 21, 73, state.players[static_cast<std::size_t>(player)].shortName);
-  writeLabel(console, 49, "From :");
-}
-
 LineEnd refuse(Game& game) {
   game.console.beep();
   return LineEnd::Restart;
@@ -69,9 +54,8 @@ LineEnd refuse(Game& game) {
 
 LineEnd launch(Game& game, int player, const Order& order) {
   const int ships = std::stoi(order.digits);
-  const Planet& source = game.state.planets[static_cast<std::size_t>(order.source)];
   // A full fleet table refuses the order like any other impossible one.
-  if (ships == 0 || ships > source.ships || game.state.fleetCount >= kMaxFleets) return refuse(game);
+  if (!maySendShips(game.state, order.source, ships)) return refuse(game);
   launchFleet(game, player, order.source, order.destination, ships);
   return LineEnd::Restart;
 }
@@ -88,9 +72,7 @@ std::optional<LineEnd> atFrom(Game& game, int player, Order& order, const Key& k
   }
   const int planet = planetNamed(game.state, key);
   if (planet == 0) return std::nullopt;
-  if (planet > game.state.planetCount || game.state.planets[static_cast<std::size_t>(planet)].owner != player) {
-    return refuse(game);
-  }
+  if (!maySendFrom(game.state, player, planet)) return refuse(game);
   order.source = planet;
   order.field = Order::Field::To;
   writeLabel(game.console, 57, "To :");
@@ -101,7 +83,7 @@ std::optional<LineEnd> atTo(Game& game, Order& order, const Key& key) {
   if (isKey(key, keys::kBackspace)) return refuse(game);
   const int planet = planetNamed(game.state, key);
   if (planet == 0) return std::nullopt;
-  if (planet > game.state.planetCount) return refuse(game);
+  if (!mayFlyTo(game.state, planet)) return refuse(game);
   order.destination = planet;
   order.field = Order::Field::Number;
   writeLabel(game.console, 63, "Number :");
@@ -139,15 +121,30 @@ LineEnd readOrder(Game& game, int player) {
   }
 }
 
-bool isOut(const GameState& state, int player) {
+}  // namespace
+
+void doneChime(Console& console) {
+  for (int hertz = 2000; hertz <= 3000; hertz += 600) console.tone(hertz, 1);
+}
+
+void drawCommandBox(Game& game, int player) {
+  Console& console = game.console;
+  const GameState& state = game.state;
+  drawMessageBox(console);
+  console.color(kYellow, kRed);
+  printAt(console, 21, 49,
+          "Turn #" + printedNumber(static_cast<float>(state.turn)) + "/" + printedNumber(state.lastTurn));
+  printAt(console, 21, 73, state.players[static_cast<std::size_t>(player)].shortName);
+  writeLabel(console, 49, "From :");
+}
+
+bool hasNoEntry(const GameState& state, int player) {
   return player > state.playerCount || state.stats[static_cast<std::size_t>(player)][kScore] == 0;
 }
 
-}  // namespace
-
 EntryOutcome enterOrders(Game& game, int player) {
   for (;;) {
-    if (isOut(game.state, player)) return EntryOutcome::Done;
+    if (hasNoEntry(game.state, player)) return EntryOutcome::Done;
     drawCommandBox(game, player);
     switch (readOrder(game, player)) {
       case LineEnd::Restart: break;

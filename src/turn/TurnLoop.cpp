@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "computer/ComputerEntry.h"
 #include "platform/NumberText.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -12,7 +13,6 @@
 #include "screen/KeyWait.h"
 #include "screen/TextAt.h"
 #include "screen/YesNo.h"
-#include "turn/MoveEntry.h"
 #include "turn/PlanetTable.h"
 
 namespace starwrest {
@@ -84,7 +84,7 @@ void enterMoves(Game& game) {
   const int bound = state.playerCount;
   while (state.currentPlayer <= bound) {
     if (state.colourMode == 0) drawMap(game);
-    while (enterOrders(game, state.currentPlayer) == EntryOutcome::Back) {
+    while (takeEntry(game, state.currentPlayer) == EntryOutcome::Back) {
       --state.currentPlayer;
       if (state.colourMode == 0) drawMap(game);
     }

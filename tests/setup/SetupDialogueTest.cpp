@@ -114,6 +114,26 @@ TEST_F(SetupDialogueTest, WrongPlayerCountStartsAgainOnAClearScreen) {
   EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :?"), 0);
 }
 
+TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
+  game.computers.count = 2;
+  // 2 players would leave nobody at the keyboard: asked again like 8 players.
+  fe.type("2\r4\r5\r12\rc\rAnn\rBob\r");
+  setupDialogue(game);
+  EXPECT_FALSE(fe.keysLeft());
+  EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :? 2"), 0);
+  EXPECT_EQ(game.state.playerCount, 4);
+  EXPECT_EQ(rowText(console.screen(), 13), "     What is the name of player number 1  (5 chars max) ? Ann");
+  EXPECT_EQ(rowText(console.screen(), 14), "     What is the name of player number 2  (5 chars max) ? Bob");
+  EXPECT_EQ(rowText(console.screen(), 15), "");
+  for (std::size_t p = 3; p <= 4; ++p) {
+    const Player& computer = game.state.players[p];
+    EXPECT_FALSE(computer.fullName.empty());
+    EXPECT_LE(computer.fullName.size(), 5u);
+    EXPECT_EQ(computer.shortName, (computer.fullName + "    ").substr(0, 5));
+  }
+  EXPECT_NE(game.state.players[3].fullName, game.state.players[4].fullName);
+}
+
 TEST_F(SetupDialogueTest, FractionIsAskedAgainRightBelow) {
   fe.type("2\r10.5\r10\r");
   EXPECT_THROW(setupDialogue(game), KeysExhausted);

@@ -104,5 +104,39 @@ TEST_F(FleetOrderTest, LaunchTakesShipsAndCopiesKillPercent) {
   EXPECT_EQ(fleet.distanceLeft, 2.9999f);
 }
 
+TEST_F(FleetOrderTest, SendFleetRefusesWhatTheCommandLineRefuses) {
+  struct Order {
+    int player, source, destination, ships;
+    bool sent;
+  };
+  const Order orders[] = {
+      {1, 1, 40, 10, true},   // all ships, to the last planet
+      {1, 1, 1, 3, true},     // to its own source
+      {1, 2, 3, 1, false},    // another player's planet
+      {1, 3, 4, 1, false},    // a neutral planet
+      {1, 0, 4, 1, false},    // no planet
+      {1, 41, 4, 1, false},   // beyond the galaxy
+      {1, 1, 0, 1, false},
+      {1, 1, 41, 1, false},
+      {1, 1, 4, 0, false},    // no ships
+      {1, 1, 4, 11, false},   // more than the planet holds
+  };
+  for (const Order& o : orders) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<int>{o.player, o.source, o.destination, o.ships}));
+    TestGame test(1);
+    testing::setUpGalaxy(test.game.state, 2, 40);
+    const GameState before = test.game.state;
+    EXPECT_EQ(sendFleet(test.game, o.player, o.source, o.destination, o.ships), o.sent);
+    EXPECT_EQ(test.game.state.fleetCount, o.sent ? 1 : 0);
+    if (!o.sent) {
+      EXPECT_EQ(test.game.state, before);
+    }
+  }
+  std::vector<float> full(kMaxFleets, 3.0f);
+  fillFleets(game.state, full);
+  EXPECT_FALSE(sendFleet(game, 1, 1, 4, 1));
+  EXPECT_EQ(game.state.planets[1].ships, 10);
+}
+
 }  // namespace
 }  // namespace starwrest

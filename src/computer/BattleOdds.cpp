@@ -1,0 +1,21 @@
+#include "computer/BattleOdds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "resolution/TurnResolution.h"
+
+namespace starwrest {
+
+int resolutionsToArrive(float distanceLeft) {
+  if (distanceLeft < 0) return 1;
+  return static_cast<int>(std::floor(distanceLeft / kCountdown)) + 1;
+}
+
+int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin) {
+  if (defenders <= 0) return 1;
+  const double even = defenders * std::sqrt(defenderKill / std::max(attackerKill, 1.0));
+  return static_cast<int>(std::ceil(even + margin * std::sqrt(defenders))) + 1;
+}
+
+}  // namespace starwrest

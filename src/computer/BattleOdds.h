@@ -1,0 +1,16 @@
+#pragma once
+
+namespace starwrest {
+
+// How many resolutions a fleet with this distance left needs to arrive.
+int resolutionsToArrive(float distanceLeft);
+
+// The attackers of the given kill percentage that beat this many defenders
+// of the given kill percentage most of the time. Every exchange of fire
+// costs one side one ship, the attackers' chance growing with their ships
+// times their kill percentage, so a fleet needs about defenders times the
+// square root of the kill ratio; `margin` adds attackers for the luck of
+// the dice, in units of the square root of the defenders.
+int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin);
+
+}  // namespace starwrest

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Game.h"
+#include "turn/MoveEntry.h"
+
+namespace starwrest {
+
+// A computer player's entry: its box as for a person, its orders decided
+// from what its seat shows and sent like typed ones, a short pause so the
+// table sees its turn pass, and the chime that ends an entry.
+EntryOutcome playComputerEntry(Game& game, int player);
+
+// A player's entry: the computer's at its seats, the command line otherwise.
+EntryOutcome takeEntry(Game& game, int player);
+
+}  // namespace starwrest

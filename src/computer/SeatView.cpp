@@ -1,0 +1,39 @@
+#include "computer/SeatView.h"
+
+namespace starwrest {
+
+namespace {
+
+SeenPlanet seenPlanet(const Planet& planet, int player) {
+  SeenPlanet seen{.owner = planet.owner, .mapX = planet.mapX, .mapY = planet.mapY};
+  if (planet.owner != 0) {
+    seen.shipsAtTurnStart = planet.shipsAtTurnStart;
+    seen.production = planet.production;
+    seen.killPercent = planet.killPercent;
+  }
+  if (planet.owner == player) seen.ships = planet.ships;
+  return seen;
+}
+
+}  // namespace
+
+SeatView seatView(const GameState& state, int player) {
+  SeatView view{.player = player,
+                .playerCount = state.playerCount,
+                .planetCount = state.planetCount,
+                .turn = state.turn,
+                .lastTurn = state.lastTurn,
+                .planets = {},
+                .fleets = {}};
+  for (int p = 1; p <= state.planetCount; ++p) {
+    view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
+  }
+  for (int row = 1; row <= state.fleetCount; ++row) {
+    const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
+    if (fleet.owner != player) continue;
+    view.fleets.push_back({fleet.destination, fleet.ships, fleet.killPercent, fleet.distanceLeft});
+  }
+  return view;
+}
+
+}  // namespace starwrest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/GameState.h"
+
+namespace starwrest {
+
+// A planet as a player in the seat sees it: the planet table shows its
+// owner and, when somebody owns it, its ships at the start of the turn, its
+// production and its kill percentage; the map shows where it lies.
+struct SeenPlanet {
+  int owner = 0;
+  int mapX = 0;
+  int mapY = 0;
+  int shipsAtTurnStart = 0;
+  int production = 0;
+  int killPercent = 0;
+  // Ships on the planet now: known of the seat's own planets only.
+  int ships = 0;
+  friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
+};
+
+// One of the seat's own fleets in flight.
+struct OwnFleet {
+  int destination = 0;
+  int ships = 0;
+  int killPercent = 0;
+  float distanceLeft = 0;
+  friend bool operator==(const OwnFleet&, const OwnFleet&) = default;
+};
+
+// Everything a person in the seat could know at his entry, and nothing more:
+// no other player's fleets or orders, no neutral planet's figures.
+struct SeatView {
+  int player = 0;
+  int playerCount = 0;
+  int planetCount = 0;
+  int turn = 0;
+  float lastTurn = 0;
+  std::array<SeenPlanet, kMaxPlanets + 1> planets{};
+  std::vector<OwnFleet> fleets;
+  friend bool operator==(const SeatView&, const SeatView&) = default;
+};
+
+SeatView seatView(const GameState& state, int player);
+
+}  // namespace starwrest
