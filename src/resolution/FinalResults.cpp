@@ -31,8 +31,8 @@ constexpr std::string_view kRowFormat = "#####     ##    #####  #####   ######  
 
 constexpr std::array<std::string_view, 6> kNewerEdition = {
     "A newer edition of STARWREST is on its way: larger galaxies, alliances",
-    "between empires, teams that share a score, and a replay of every game",
-    "from the first turn to the last.",
+    "between empires, teams that share a score, and new kinds of planets",
+    "and of random events.",
     "To order it, ask for the new STARWREST edition wherever you found this",
     "copy, and pass this one on to a friend who likes a good fight.",
     "Thank you for keeping the STARWREST galaxies alive!",
