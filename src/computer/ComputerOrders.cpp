@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "computer/BattleOdds.h"
 #include "computer/PlayingStyle.h"
@@ -155,8 +156,9 @@ class Planner {
     }
   }
 
-  // The planet with the most ships sends about half of them to the nearest
-  // planet it does not own.
+  // The planet with the most ships sends most of them to the nearest
+  // neutral planet that no fleet of its own is heading for; when there is
+  // none left, to the nearest planet it does not own.
   void attackBlindly() {
     int source = 0;
     for (int p = 1; p <= view_.planetCount; ++p) {
@@ -166,10 +168,12 @@ class Planner {
     int target = 0;
     for (int t = 1; t <= view_.planetCount; ++t) {
       if (mine(t) || at(heading_, t) > 0) continue;
-      if (target == 0 || distance(source, t) < distance(source, target)) target = t;
+      if (target == 0 || std::pair(!neutral(t), distance(source, t)) < std::pair(!neutral(target), distance(source, target))) {
+        target = t;
+      }
     }
     if (target == 0) return;
-    const double share = 0.4 + 0.3 * random_.next();
+    const double share = 0.7 + 0.3 * random_.next();
     send(source, target, std::max(1, static_cast<int>(spare(source) * share)));
   }
 
