@@ -168,9 +168,8 @@ class Planner {
     int target = 0;
     for (int t = 1; t <= view_.planetCount; ++t) {
       if (mine(t) || at(heading_, t) > 0) continue;
-      if (target == 0 || std::pair(!neutral(t), distance(source, t)) < std::pair(!neutral(target), distance(source, target))) {
-        target = t;
-      }
+      const auto nearer = [&](int p) { return std::pair(!neutral(p), distance(source, p)); };
+      if (target == 0 || nearer(t) < nearer(target)) target = t;
     }
     if (target == 0) return;
     const double share = 0.7 + 0.3 * random_.next();
