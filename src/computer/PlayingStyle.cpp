@@ -1,5 +1,7 @@
 #include "computer/PlayingStyle.h"
 
+#include "resolution/TurnResolution.h"
+
 namespace starwrest {
 
 PlayingStyle playingStyle(ComputerLevel level) {
@@ -9,7 +11,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::normal:
       return {.overkill = 2, .neutralOverkill = 1.5, .forward = true};
     case ComputerLevel::hard:
-      return {.overkill = 3, .neutralOverkill = 1.5, .forward = true, .parkAtEnd = true};
+      return {.defenceBonus = kDefenceBonusBase + 1, .margin = 0, .overkill = 3, .neutralOverkill = 1.5, .forward = true, .parkAtEnd = true};
   }
   return {};
 }
