@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "computer/BattleOdds.h"
 #include "computer/PlayingStyle.h"
@@ -26,6 +27,8 @@ constexpr double kShipsPerResolution = 3;
 constexpr double kOtherEnemyWeight = 1.3;
 // Spare ships below this stay where they are rather than travel.
 constexpr int kSmallestTransfer = 5;
+// Farther than any two planets lie apart.
+constexpr float kFar = 100;
 
 class Planner {
  public:
@@ -34,7 +37,7 @@ class Planner {
     for (const OwnFleet& fleet : view.fleets) at(heading_, fleet.destination) += fleet.ships;
     leader_ = strongestRival();
     for (int p = 1; p <= view.planetCount; ++p) {
-      if (mine(p)) at(spare_, p) = std::max(0, planet(p).ships - reserve(p));
+      if (mine(p)) at(spare_, p) = planet(p).ships;
     }
   }
 
@@ -44,7 +47,7 @@ class Planner {
     } else {
       attackBlindly();
     }
-    if (style_.gather) gatherForStrike();
+    if (style_.forward) moveForward();
     if (style_.parkAtEnd && lastResolution()) park();
     return orders_;
   }
@@ -72,30 +75,14 @@ class Planner {
     return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
   }
 
-  // The ships to hold on an own planet against the strongest single enemy
-  // planet that can strike it soon; fleets fight one by one, so the biggest
-  // one is the danger. Production before the strike and own fleets on the
-  // way count towards the defence.
-  int reserve(int p) const {
-    if (style_.alertResolutions == 0) return 0;
-    double hold = 0;
-    for (int e = 1; e <= view_.planetCount; ++e) {
-      if (mine(e) || neutral(e)) continue;
-      const int k = arrival(e, p);
-      if (k > style_.alertResolutions) continue;
-      const double force = planet(e).shipsAtTurnStart * style_.reserveShare;
-      const double needed = force * std::sqrt(planet(e).killPercent / defenceKill(p));
-      hold = std::max(hold, needed - planet(p).production * (k - 1));
-    }
-    return static_cast<int>(std::ceil(std::max(0.0, hold - heading_[static_cast<std::size_t>(p)])));
-  }
-
-  // Attackers from `source` that take `target` when they arrive.
-  int needed(int source, int target) const {
-    const int k = arrival(source, target);
+  // Attackers from `source` that take `target` when they arrive after k
+  // resolutions. The ships on a neutral planet are a guess already: no
+  // margin is added to it.
+  int needed(int source, int target, int k) const {
     const double defenders = neutral(target) ? style_.neutralDefenders
                                              : planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
-    return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, style_.margin);
+    const double margin = neutral(target) ? 0 : style_.margin;
+    return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
   }
 
   // The opponent whose planets show the highest score: the one to beat.
@@ -139,36 +126,39 @@ class Planner {
   };
 
   // The best attack that one planet can make alone, by worth per ship and
-  // per turn of travel.
+  // per turn of travel, sized to the defence expected when it lands.
   Strike bestStrike() {
     Strike best;
     for (int t = 1; t <= view_.planetCount; ++t) {
       if (mine(t) || at(heading_, t) > 0) continue;
       for (int s = 1; s <= view_.planetCount; ++s) {
         if (!mine(s) || spare(s) == 0) continue;
-        const int ships = needed(s, t);
-        if (ships > spare(s)) continue;
         const int k = arrival(s, t);
-        const double merit =
-            worth(t, k) / (ships + kShipsPerResolution * k) * (1 + 0.05 * random_.next());
+        const int ships = needed(s, t, k);
+        if (ships > spare(s)) continue;
+        const double merit = worth(t, k) / (ships + kShipsPerResolution * k) * (1 + 0.05 * random_.next());
         if (merit > best.merit) best = {s, t, ships, merit};
       }
     }
     return best;
   }
 
+  // A planet that has just been taken is held by the survivors of the
+  // attack, so more than the bare need goes; a neutral planet needs less of
+  // that than an enemy one, which can strike back.
   void attackWeighed() {
     while (mayLaunch()) {
       const Strike strike = bestStrike();
       if (strike.merit <= 0) return;
-      const int more = static_cast<int>(strike.ships * style_.overkill);
-      const int ships = std::max(strike.ships, std::min(spare(strike.source), more));
-      send(strike.source, strike.target, ships);
+      const double overkill = neutral(strike.target) ? style_.neutralOverkill : style_.overkill;
+      const int more = static_cast<int>(strike.ships * overkill);
+      send(strike.source, strike.target, std::max(strike.ships, std::min(spare(strike.source), more)));
     }
   }
 
-  // The planet with the most ships sends about half of them to the nearest
-  // planet it does not own.
+  // The planet with the most ships sends most of them to the nearest
+  // neutral planet that no fleet of its own is heading for; when there is
+  // none left, to the nearest planet it does not own.
   void attackBlindly() {
     int source = 0;
     for (int p = 1; p <= view_.planetCount; ++p) {
@@ -178,45 +168,38 @@ class Planner {
     int target = 0;
     for (int t = 1; t <= view_.planetCount; ++t) {
       if (mine(t) || at(heading_, t) > 0) continue;
-      if (target == 0 || distance(source, t) < distance(source, target)) target = t;
+      const auto nearer = [&](int p) { return std::pair(!neutral(p), distance(source, p)); };
+      if (target == 0 || nearer(t) < nearer(target)) target = t;
     }
     if (target == 0) return;
-    const double share = 0.4 + 0.3 * random_.next();
+    const double share = 0.7 + 0.3 * random_.next();
     send(source, target, std::max(1, static_cast<int>(spare(source) * share)));
   }
 
-  // The own planet nearest to `target`.
-  int nearestOwn(int target) const {
-    int hub = 0;
-    for (int p = 1; p <= view_.planetCount; ++p) {
-      if (mine(p) && (hub == 0 || distance(p, target) < distance(hub, target))) hub = p;
+  // How near the planet lies to the nearest planet still to take.
+  float frontDistance(int p) const {
+    float nearest = kFar;
+    for (int t = 1; t <= view_.planetCount; ++t) {
+      if (!mine(t)) nearest = std::min(nearest, distance(p, t));
     }
-    return hub;
+    return nearest;
   }
 
-  // For the best target that no planet can take alone, the planets near the
-  // one closest to it send it their spare ships, to strike as one fleet.
-  void gatherForStrike() {
-    int target = 0;
-    double bestMerit = 0;
-    for (int t = 1; t <= view_.planetCount; ++t) {
-      if (mine(t) || at(heading_, t) > 0) continue;
-      const int hub = nearestOwn(t);
-      if (hub == 0) return;
-      const int k = arrival(hub, t);
-      const double merit = worth(t, k) / (needed(hub, t) + kShipsPerResolution * k);
-      if (merit > bestMerit) {
-        bestMerit = merit;
-        target = t;
-      }
+  // Idle ships move to a near own planet closer to the planets still to
+  // take, so that they join the next strike from there.
+  void moveForward() {
+    std::array<float, kMaxPlanets + 1> front{};
+    for (int p = 1; p <= view_.planetCount; ++p) {
+      if (mine(p)) front[static_cast<std::size_t>(p)] = frontDistance(p);
     }
-    if (target == 0) return;
-    const int hub = nearestOwn(target);
     for (int s = 1; s <= view_.planetCount && mayLaunch(); ++s) {
-      if (!mine(s) || s == hub || spare(s) < kSmallestTransfer) continue;
-      if (arrival(s, hub) + arrival(hub, target) > resolutionsLeft()) continue;
-      if (arrival(s, hub) > 3) continue;
-      send(s, hub, spare(s));
+      if (!mine(s) || spare(s) < kSmallestTransfer) continue;
+      int best = s;
+      for (int f = 1; f <= view_.planetCount; ++f) {
+        if (!mine(f) || arrival(s, f) > 2) continue;
+        if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
+      }
+      if (best != s) send(s, best, spare(s));
     }
   }
 

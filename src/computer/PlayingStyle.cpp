@@ -7,16 +7,15 @@ namespace starwrest {
 PlayingStyle playingStyle(ComputerLevel level) {
   switch (level) {
     case ComputerLevel::easy:
-      return {.weighOdds = false, .launchesPerTurn = 1, .alertResolutions = 0};
+      return {.weighOdds = false, .launchesPerTurn = 1};
     case ComputerLevel::normal:
-      return {.launchesPerTurn = 1, .alertResolutions = 0, .overkill = 2};
+      return {.overkill = 2, .neutralOverkill = 1.5, .forward = true};
     case ComputerLevel::hard:
-      return {.neutralDefenders = 5,
-              .defenceBonus = kDefenceBonusBase + kDefenceBonusRange,
+      return {.defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
-              .alertResolutions = 1,
               .overkill = 3,
-              .gather = true,
+              .neutralOverkill = 1.5,
+              .forward = true,
               .parkAtEnd = true};
   }
   return {};

@@ -12,22 +12,24 @@ struct PlayingStyle {
   bool weighOdds = true;
   // Fleets it launches at most in one entry.
   int launchesPerTurn = kUnlimited;
-  // Ships it expects on a neutral planet, whose figures nobody sees.
+  // Ships it reckons with on a neutral planet, whose figures nobody sees:
+  // 1 to 10 lie there.
   double neutralDefenders = 7;
   // Kill percentage it expects a defence to add to the planet's own: each
   // arrival rolls 11 to 35.
   double defenceBonus = 30;
-  // Extra attackers for the luck of the dice.
+  // Extra attackers for the luck of the dice, in units of the square root
+  // of the defenders.
   double margin = 1;
-  // Resolutions ahead it looks for enemy strikes; 0 keeps no reserve.
-  int alertResolutions = 2;
-  // Part of the threatening enemy force it keeps ships against.
-  double reserveShare = 0.6;
-  // Sends up to this many times the attackers needed, so that the survivors
-  // hold the planet taken.
+  // Sends up to this many times the attackers needed against an enemy
+  // planet, so that the survivors hold it against the strike back; a bigger
+  // fleet also loses fewer ships on the way in.
   double overkill = 1;
-  // Gathers ships on one planet for a strike no single planet can make.
-  bool gather = false;
+  // The same against a neutral planet, which never strikes back.
+  double neutralOverkill = 1;
+  // Moves idle ships to a near own planet closer to the planets still to
+  // take, where the next strikes start.
+  bool forward = false;
   // In the last turn sends idle ships on flights that end after the game.
   bool parkAtEnd = false;
 

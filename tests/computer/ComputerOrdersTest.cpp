@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/Game.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -81,26 +83,31 @@ TEST(ComputerOrders, NormalAndHardTakeTheNearNeutralPlanet) {
   }
 }
 
-// Ships that leave B, with A's 60 ships at (13, 15) or in the far corner.
-int shipsSentFromB(ComputerLevel level, bool neighbourNear) {
-  GameState state = openingGalaxy();
-  state.planets[1].mapX = neighbourNear ? 13 : 1;
-  state.planets[1].mapY = neighbourNear ? 15 : 1;
-  state.planets[1].shipsAtTurnStart = 60;
-  state.planets[2].ships = 50;
-  state.planets[2].shipsAtTurnStart = 50;
-  RandomSource random(1);
-  int sent = 0;
-  for (const ComputerOrder& o : decideOrders(seatView(state, 2), level, random)) sent += o.ships;
-  return sent;
+// B in the corner holds 8 ships, too few to take anything; its own planet D
+// lies two resolutions nearer to the neutral C and the rival home A.
+GameState idleShipsGalaxy() {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 4);
+  const std::array<std::array<int, 2>, 4> cells{{{1, 1}, {16, 16}, {8, 8}, {14, 14}}};
+  for (int p = 1; p <= 4; ++p) {
+    Planet& planet = state.planets[static_cast<std::size_t>(p)];
+    planet.mapX = cells[static_cast<std::size_t>(p - 1)][0];
+    planet.mapY = cells[static_cast<std::size_t>(p - 1)][1];
+  }
+  state.planets[2].ships = 8;
+  state.planets[2].shipsAtTurnStart = 8;
+  state.planets[4].owner = 2;
+  state.planets[4].ships = 0;
+  state.planets[4].shipsAtTurnStart = 0;
+  return state;
 }
 
-TEST(ComputerOrders, HardKeepsShipsAtHomeAgainstAStrongNeighbour) {
-  const int nearSent = shipsSentFromB(ComputerLevel::hard, true);
-  EXPECT_GT(nearSent, 0) << "it still takes the neutral planet";
-  EXPECT_GE(50 - nearSent, 20) << "A could strike within the turn";
-  EXPECT_GT(shipsSentFromB(ComputerLevel::hard, false), nearSent);
-  EXPECT_GT(shipsSentFromB(ComputerLevel::normal, true), nearSent) << "normal keeps no reserve";
+TEST(ComputerOrders, NormalAndHardMoveIdleShipsTowardsThePlanetsToTake) {
+  for (const ComputerLevel level : {ComputerLevel::normal, ComputerLevel::hard}) {
+    RandomSource random(1);
+    const std::vector<ComputerOrder> orders = decideOrders(seatView(idleShipsGalaxy(), 2), level, random);
+    EXPECT_EQ(orders, (std::vector<ComputerOrder>{{2, 4, 8}}));
+  }
 }
 
 TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
