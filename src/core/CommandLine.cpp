@@ -1,8 +1,10 @@
 #include "core/CommandLine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -155,6 +157,14 @@ std::string helpEntry(const std::string& left, std::string_view help) {
   return text + '\n';
 }
 
+// Help and version are the program's answer: one that did not reach standard
+// output (closed, a full disk) is a failure, said on standard error.
+int finishAnswer(const std::string& program) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(), std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, FrontendKind kind) {
@@ -211,10 +221,10 @@ std::optional<int> answerCommandLine(const CommandLine& commandLine, const std::
       return std::nullopt;
     case CommandLine::Action::showHelp:
       std::fputs(usageText(program, kind).c_str(), stdout);
-      return 0;
+      return finishAnswer(program);
     case CommandLine::Action::showVersion:
       std::printf("%s %s\n", program.c_str(), STARWREST_VERSION);
-      return 0;
+      return finishAnswer(program);
     case CommandLine::Action::usageError:
       std::fprintf(stderr, "%s: %s; %s\n", program.c_str(), commandLine.error.c_str(),
                    shortUsage(program, kind).c_str());

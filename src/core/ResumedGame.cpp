@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
@@ -9,10 +10,13 @@
 namespace starwrest {
 
 SavedGameFile readSavedGameFile(const std::string& name) {
-  if (!isAcceptableFileName(name)) {
+  // The command line's name is UTF-8; the game names its files in the PC's
+  // characters, one of which may take several bytes here (MÜNCHEN1 has eight).
+  const std::string pcName = utf8ToCp437(name);
+  if (!isAcceptableFileName(pcName)) {
     return {std::nullopt, "\"" + name + "\" is no saved game's name: 1 to 8 characters, no period, blank or /"};
   }
-  const std::string file = name + "KDX";
+  const std::string file = saveFileName(pcName);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return {std::nullopt, "there is no saved game " + file + " here"};
   std::optional<std::string> text = readWholeFile(file);

@@ -4,9 +4,12 @@
 
 #include <fstream>
 
+#include "platform/Files.h"
 #include "support/ScratchDirectory.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
+#include "turn/SaveFile.h"
+#include "turn/SavedGame.h"
 
 namespace starwrest {
 namespace {
@@ -35,6 +38,30 @@ TEST(ResumedGame, TheSavedGameReplacesTheNewOneAndKeepsTheMeasuredSpeed) {
   expected.players[2].shortName = "";
   expected.players[2].fullName = "";
   EXPECT_EQ(test.game.state, expected);
+}
+
+// The name on the command line is UTF-8 and counts the PC's characters, so
+// a game the menu saved under eight letters beyond ASCII loads; a character
+// the PC cannot type names no saved game.
+TEST(ResumedGame, TheCommandLineNamesTheGameTheMenuSaved) {
+  testing::ScratchDirectory directory;
+  ASSERT_TRUE(replaceFile(saveFileName("M\x9aNCHEN1"), savedGameText(testing::smallGame())));
+  const SavedGameFile saved = readSavedGameFile("MÜNCHEN1");
+  EXPECT_TRUE(saved.text) << saved.refusal;
+  const struct {
+    const char* name;
+    const char* refusal;
+  } refused[] = {
+      {"MÜNCHEN12", "\"MÜNCHEN12\" is no saved game's name: 1 to 8 characters, no period, blank or /"},
+      {"€URO", "\"€URO\" is no saved game's name: 1 to 8 characters, no period, blank or /"},
+      {"MÜNCHEN2", "there is no saved game MÜNCHEN2KDX here"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const SavedGameFile file = readSavedGameFile(c.name);
+    EXPECT_FALSE(file.text);
+    EXPECT_EQ(file.refusal, c.refusal);
+  }
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ class TerminalGame {
     termios modes{};
     return tcgetattr(master_, &modes) == 0 && (modes.c_iflag & IXON) != 0;
   }
+  // Whether Ctrl+\ sends the quit signal.
+  bool quitKey() const {
+    termios modes{};
+    return tcgetattr(master_, &modes) == 0 && modes.c_cc[VQUIT] == '\034';
+  }
   pid_t pid() const { return pid_; }
   const std::string& output() const { return output_; }
 
@@ -216,6 +221,21 @@ TEST(TerminalGame, FlowControlIsOffWhileTheGameRuns) {
   kill(game.pid(), SIGTERM);
   EXPECT_EQ(game.exitStatus(), 128 + SIGTERM);
   EXPECT_TRUE(game.flowControl());
+}
+
+// Ctrl+\ in a game is a key that fits nowhere, not a quit signal that would
+// end the game unsaved; the terminal's quit key comes back afterwards.
+TEST(TerminalGame, CtrlBackslashLosesNoGame) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
+  EXPECT_FALSE(game.quitKey());
+  game.type("\034");
+  game.settle();
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+  EXPECT_TRUE(rescueSave().has_value());
+  EXPECT_TRUE(game.quitKey());
 }
 
 TEST(RescueSave, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {

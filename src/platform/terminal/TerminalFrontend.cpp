@@ -65,13 +65,15 @@ int waitMilliseconds(Nanoseconds remaining) {
   return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopCheck.count()));
 }
 
-// Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output.
-// The terminal's own modes come back with endwin, which restores the modes
-// curses found at the start.
-void stopFlowControl() {
+// Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
+// and Ctrl+\ as a key instead of a quit signal that would end the game
+// unsaved. The terminal's own modes come back with endwin, which restores
+// the modes curses found at the start.
+void freeControlKeys() {
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
 }
 
@@ -88,7 +90,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   active_ = true;
   setCursesActive(true);
   cbreak();
-  stopFlowControl();
+  freeControlKeys();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
