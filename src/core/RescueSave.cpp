@@ -1,5 +1,7 @@
 #include "core/RescueSave.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -13,7 +15,11 @@ std::string writeRescueSave(const GameState& state, std::string_view program) {
   const std::filesystem::path directory = std::filesystem::current_path(error);
   const std::string where = (directory / file).string();
   const std::string name(program);
-  if (!replaceFile(file, savedGameText(state))) return name + ": the game could not be saved in " + where;
+  errno = 0;
+  if (!replaceFile(file, savedGameText(state))) {
+    const int cause = errno;
+    return name + ": the game could not be saved in " + where + (cause != 0 ? ": " + std::string(std::strerror(cause)) : "");
+  }
   return name + ": the game is saved in " + where + "; carry on there with: " + name + " --load " +
          std::string(kRescueName);
 }

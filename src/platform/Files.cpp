@@ -112,7 +112,10 @@ bool replaceFile(const std::string& name, std::string_view contents) {
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   if (!writeTemporary(fd, replacementMode(*target), contents) || ::rename(temporary.c_str(), target->c_str()) != 0) {
+    // errno still tells the cause when the temporary is gone.
+    const int cause = errno;
     ::unlink(temporary.c_str());
+    errno = cause;
     return false;
   }
   syncDirectoryOf(*target);

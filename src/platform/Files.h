@@ -14,8 +14,8 @@ namespace starwrest {
 // through, to the file it leads to; the replaced file's permission bits are
 // kept. Temporary files that an earlier, killed save of the same file left
 // behind are removed. On any failure the old file is left as it was, no
-// temporary file remains, and the answer is false; once the new contents are
-// in place the answer is true.
+// temporary file remains, the answer is false and errno tells the cause where
+// the system gave one; once the new contents are in place the answer is true.
 bool replaceFile(const std::string& name, std::string_view contents);
 
 // The whole contents of a regular file; nothing when it cannot be read.
