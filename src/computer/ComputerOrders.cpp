@@ -44,6 +44,7 @@ class Planner {
   std::vector<ComputerOrder> plan() {
     if (style_.weighOdds) {
       attackWeighed();
+      if (style_.joinStrikes) attackJointly();
     } else {
       attackBlindly();
     }
@@ -77,10 +78,12 @@ class Planner {
 
   // Attackers from `source` that take `target` when they arrive after k
   // resolutions. The ships on a neutral planet are a guess already: no
-  // margin is added to it.
+  // margin is added to it. Of an enemy planet's shown ships only the share
+  // the style expects still at home counts, and what it produces until then.
   int needed(int source, int target, int k) const {
-    const double defenders = neutral(target) ? style_.neutralDefenders
-                                             : planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
+    const double defenders =
+        neutral(target) ? style_.neutralDefenders
+                        : style_.enemyKeeps * planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
     const double margin = neutral(target) ? 0 : style_.margin;
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
   }
@@ -153,6 +156,49 @@ class Planner {
       const double overkill = neutral(strike.target) ? style_.neutralOverkill : style_.overkill;
       const int more = static_cast<int>(strike.ships * overkill);
       send(strike.source, strike.target, std::max(strike.ships, std::min(spare(strike.source), more)));
+    }
+  }
+
+  // The best attack on one target by the spare ships of several planets,
+  // the nearest first, sized to the defence when the last of them lands:
+  // they all land before the planet produces again if they arrive in the
+  // same resolution, and the first ones wear the defence down otherwise.
+  Strike bestJointStrike(std::vector<int>& sources) {
+    Strike best;
+    std::vector<int> order;
+    for (int t = 1; t <= view_.planetCount; ++t) {
+      if (mine(t) || at(heading_, t) > 0) continue;
+      order.clear();
+      for (int s = 1; s <= view_.planetCount; ++s) {
+        if (mine(s) && spare(s) > 0 && arrival(s, t) <= style_.jointReach) order.push_back(s);
+      }
+      std::sort(order.begin(), order.end(), [&](int a, int b) { return arrival(a, t) < arrival(b, t); });
+      int ships = 0;
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        const int s = order[i];
+        const int k = arrival(s, t);
+        ships += spare(s);
+        if (i == 0 || ships < needed(s, t, k)) continue;
+        const double merit = worth(t, k) / (ships + kShipsPerResolution * k);
+        if (merit > best.merit) {
+          best = {s, t, ships, merit};
+          sources.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        break;
+      }
+    }
+    return best;
+  }
+
+  void attackJointly() {
+    std::vector<int> sources;
+    while (mayLaunch()) {
+      sources.clear();
+      const Strike strike = bestJointStrike(sources);
+      if (strike.merit <= 0) return;
+      for (const int s : sources) {
+        if (mayLaunch()) send(s, strike.target, spare(s));
+      }
     }
   }
 

@@ -15,6 +15,9 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .margin = 0,
               .overkill = 3,
               .neutralOverkill = 1.5,
+              .joinStrikes = true,
+              .jointReach = 2,
+              .enemyKeeps = 0.3,
               .forward = true,
               .parkAtEnd = true};
   }
