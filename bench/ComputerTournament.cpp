@@ -7,6 +7,7 @@
 //     seed, planets, every player's final score, and the level's planets and
 //     ships (at base and in flight) after each turn.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -168,13 +169,20 @@ GameRecord playGame(std::uint64_t seed, const std::vector<Strategy>& seats, int 
   generateGalaxy(game);
   GameState& state = game.state;
   RandomSource chance(seed ^ 0x5DEECE66DULL);
+  // The table each seat was shown at its last entry.
+  std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
   GameRecord record{.planetCount = state.planetCount, .scores = {}, .turns = {}};
   for (state.turn = 1; static_cast<float>(state.turn) <= state.lastTurn; ++state.turn) {
     computeStandings(state);
     for (int p = 1; p <= players; ++p) {
       if (state.stats[static_cast<std::size_t>(p)][kScore] == 0) continue;
       const auto start = Clock::now();
-      const std::vector<ComputerOrder> orders = seats[static_cast<std::size_t>(p - 1)](seatView(state, p), chance);
+      SeatView view = seatView(state, p);
+      const auto seat = static_cast<std::size_t>(p);
+      view.earlierTurn = state.turn - 1;
+      view.earlier = tables[seat];
+      tables[seat] = shownTable(view);
+      const std::vector<ComputerOrder> orders = seats[static_cast<std::size_t>(p - 1)](view, chance);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       if (p == timedSeat + 1 && state.planetCount == 40) {
         timing.totalSeconds += seconds;

@@ -36,6 +36,7 @@ class Planner {
       : view_(view), style_(playingStyle(level)), random_(random) {
     for (const OwnFleet& fleet : view.fleets) at(heading_, fleet.destination) += fleet.ships;
     leader_ = strongestRival();
+    estimateKeeps();
     for (int p = 1; p <= view.planetCount; ++p) {
       if (mine(p)) at(spare_, p) = planet(p).ships;
     }
@@ -55,6 +56,9 @@ class Planner {
 
  private:
   static int& at(std::array<int, kMaxPlanets + 1>& table, int p) { return table[static_cast<std::size_t>(p)]; }
+  static double at(const std::array<double, kMaxPlayers + 1>& table, int q) {
+    return table[static_cast<std::size_t>(q)];
+  }
   const SeenPlanet& planet(int p) const { return view_.planets[static_cast<std::size_t>(p)]; }
   bool mine(int p) const { return planet(p).owner == view_.player; }
   bool neutral(int p) const { return planet(p).owner == 0; }
@@ -83,9 +87,30 @@ class Planner {
   int needed(int source, int target, int k) const {
     const double defenders =
         neutral(target) ? style_.neutralDefenders
-                        : style_.enemyKeeps * planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
+                        : at(keeps_, planet(target).owner) * planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
     const double margin = neutral(target) ? 0 : style_.margin;
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
+  }
+
+  // The share of its ships each opponent left at home last turn: what his
+  // planets show now, less what they produced, against what they showed
+  // the turn before. Without that table, or below it, the style's guess.
+  void estimateKeeps() {
+    std::array<double, kMaxPlayers + 1> now{};
+    std::array<double, kMaxPlayers + 1> before{};
+    if (view_.earlierTurn == view_.turn - 1) {
+      for (int p = 1; p <= view_.planetCount; ++p) {
+        const SeenPlanet& seen = planet(p);
+        const SeenPlanet& earlier = view_.earlier[static_cast<std::size_t>(p)];
+        if (seen.owner == 0 || seen.owner != earlier.owner) continue;
+        now[static_cast<std::size_t>(seen.owner)] += std::max(0, seen.shipsAtTurnStart - seen.production);
+        before[static_cast<std::size_t>(seen.owner)] += earlier.shipsAtTurnStart;
+      }
+    }
+    for (std::size_t q = 0; q < keeps_.size(); ++q) {
+      const double seen = before[q] > 0 ? std::min(1.0, now[q] / before[q]) : 0;
+      keeps_[q] = std::max(style_.enemyKeeps, seen);
+    }
   }
 
   // The opponent whose planets show the highest score: the one to beat.
@@ -269,6 +294,7 @@ class Planner {
   RandomSource& random_;
   std::array<int, kMaxPlanets + 1> spare_{};
   std::array<int, kMaxPlanets + 1> heading_{};
+  std::array<double, kMaxPlayers + 1> keeps_{};
   int leader_ = 0;
   std::vector<ComputerOrder> orders_;
 };
