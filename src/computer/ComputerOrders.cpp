@@ -82,12 +82,12 @@ class Planner {
 
   // Attackers from `source` that take `target` when they arrive after k
   // resolutions. The ships on a neutral planet are a guess already: no
-  // margin is added to it. Of an enemy planet's shown ships only the share
-  // the style expects still at home counts, and what it produces until then.
+  // margin is added to it. Of an enemy planet's shown ships counts the share
+  // its owner is reckoned to leave at home, and what it produces until then.
   int needed(int source, int target, int k) const {
-    const double defenders =
-        neutral(target) ? style_.neutralDefenders
-                        : at(keeps_, planet(target).owner) * planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
+    const SeenPlanet& aim = planet(target);
+    const double defenders = neutral(target) ? style_.neutralDefenders
+                                             : at(keeps_, aim.owner) * aim.shipsAtTurnStart + aim.production * (k - 1);
     const double margin = neutral(target) ? 0 : style_.margin;
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
   }
