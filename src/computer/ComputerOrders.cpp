@@ -50,7 +50,6 @@ class Planner {
       attackBlindly();
     }
     if (style_.forward) moveForward();
-    if (style_.parkAtEnd && lastResolution()) park();
     return orders_;
   }
 
@@ -70,7 +69,6 @@ class Planner {
   int arrival(int a, int b) const { return resolutionsToArrive(distance(a, b)); }
   // Resolutions still to come, this turn's included.
   int resolutionsLeft() const { return static_cast<int>(std::floor(view_.lastTurn)) - view_.turn + 1; }
-  bool lastResolution() const { return resolutionsLeft() == 1; }
 
   // The kill percentage a planet defends with. A neutral planet's is not
   // shown: it is taken as the average, and the ships expected there are
@@ -271,21 +269,6 @@ class Planner {
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
       }
       if (best != s) send(s, best, spare(s));
-    }
-  }
-
-  // Ships in flight count a little more in the final table than ships at
-  // home: in the last turn idle ships leave for an own planet too far away
-  // to reach before the game ends.
-  void park() {
-    for (int s = 1; s <= view_.planetCount && mayLaunch(); ++s) {
-      if (!mine(s) || spare(s) == 0) continue;
-      for (int f = 1; f <= view_.planetCount; ++f) {
-        if (mine(f) && arrival(s, f) > 1) {
-          send(s, f, spare(s));
-          break;
-        }
-      }
     }
   }
 

@@ -18,8 +18,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .joinStrikes = true,
               .jointReach = 2,
               .enemyKeeps = 0.3,
-              .forward = true,
-              .parkAtEnd = true};
+              .forward = true};
   }
   return {};
 }

@@ -38,8 +38,6 @@ struct PlayingStyle {
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;
-  // In the last turn sends idle ships on flights that end after the game.
-  bool parkAtEnd = false;
 
   static constexpr int kUnlimited = 1000;
 };
