@@ -2,7 +2,12 @@
 // galaxies, 20 turns each, scored by the standings after the last turn.
 //
 //   starwrest_tournament [games per pairing, 1000 by default]
+//   starwrest_tournament --lost LEVEL OPPONENT PLAYERS [games]
+//     plays only that pairing and prints each game the level did not win:
+//     seed, planets, every player's final score, and the level's planets and
+//     ships (at base and in flight) after each turn.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -118,9 +123,38 @@ struct Timing {
   long turns = 0;
 };
 
-// Plays one game; returns the final scores of players 1..n. The turns of
-// the timed seat on 40 planets are timed.
-std::vector<float> playGame(std::uint64_t seed, const std::vector<Strategy>& seats, int timedSeat, Timing& timing) {
+// The timed seat's figures after each turn, for the report of lost games.
+struct TurnFigures {
+  int planets = 0;
+  int shipsAtBase = 0;
+  int shipsInFlight = 0;
+};
+
+struct GameRecord {
+  int planetCount = 0;
+  std::vector<float> scores;
+  std::vector<TurnFigures> turns;
+};
+
+TurnFigures figuresOf(const GameState& state, int player) {
+  TurnFigures figures;
+  for (int p = 1; p <= state.planetCount; ++p) {
+    const Planet& planet = state.planets[static_cast<std::size_t>(p)];
+    if (planet.owner != player) continue;
+    ++figures.planets;
+    figures.shipsAtBase += planet.ships;
+  }
+  for (int row = 1; row <= state.fleetCount; ++row) {
+    const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
+    if (fleet.owner == player) figures.shipsInFlight += fleet.ships;
+  }
+  return figures;
+}
+
+// Plays one game; records the final scores of players 1..n and the timed
+// seat's figures after each turn. The turns of the timed seat on 40 planets
+// are timed.
+GameRecord playGame(std::uint64_t seed, const std::vector<Strategy>& seats, int timedSeat, Timing& timing) {
   RandomSource galaxy(seed * 7919 + 17);
   const int players = static_cast<int>(seats.size());
   const int planets = randomInt(galaxy, 40 - (2 * players + 4) + 1) + 2 * players + 3;
@@ -135,12 +169,20 @@ std::vector<float> playGame(std::uint64_t seed, const std::vector<Strategy>& sea
   generateGalaxy(game);
   GameState& state = game.state;
   RandomSource chance(seed ^ 0x5DEECE66DULL);
+  // The table each seat was shown at its last entry.
+  std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
+  GameRecord record{.planetCount = state.planetCount, .scores = {}, .turns = {}};
   for (state.turn = 1; static_cast<float>(state.turn) <= state.lastTurn; ++state.turn) {
     computeStandings(state);
     for (int p = 1; p <= players; ++p) {
       if (state.stats[static_cast<std::size_t>(p)][kScore] == 0) continue;
       const auto start = Clock::now();
-      const std::vector<ComputerOrder> orders = seats[static_cast<std::size_t>(p - 1)](seatView(state, p), chance);
+      SeatView view = seatView(state, p);
+      const auto seat = static_cast<std::size_t>(p);
+      view.earlierTurn = state.turn - 1;
+      view.earlier = tables[seat];
+      tables[seat] = shownTable(view);
+      const std::vector<ComputerOrder> orders = seats[static_cast<std::size_t>(p - 1)](view, chance);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       if (p == timedSeat + 1 && state.planetCount == 40) {
         timing.totalSeconds += seconds;
@@ -150,11 +192,11 @@ std::vector<float> playGame(std::uint64_t seed, const std::vector<Strategy>& sea
       for (const ComputerOrder& o : orders) sendFleet(game, p, o.source, o.destination, o.ships);
     }
     resolveTurn(game);
+    record.turns.push_back(figuresOf(state, timedSeat + 1));
   }
   computeStandings(state);
-  std::vector<float> scores;
-  for (int p = 1; p <= players; ++p) scores.push_back(state.stats[static_cast<std::size_t>(p)][kScore]);
-  return scores;
+  for (int p = 1; p <= players; ++p) record.scores.push_back(state.stats[static_cast<std::size_t>(p)][kScore]);
+  return record;
 }
 
 struct Result {
@@ -166,15 +208,30 @@ struct Result {
   Timing timing;
 };
 
+void printLostGame(std::uint64_t seed, int seat, const GameRecord& record) {
+  std::printf("seed %llu, %d planets, seat %d, scores", static_cast<unsigned long long>(seed), record.planetCount,
+              seat + 1);
+  for (const float score : record.scores) std::printf(" %.0f", static_cast<double>(score));
+  std::printf("\n  turn planets/base/flight:");
+  for (std::size_t t = 0; t < record.turns.size(); ++t) {
+    const TurnFigures& f = record.turns[t];
+    std::printf(" %zu:%d/%d/%d", t + 1, f.planets, f.shipsAtBase, f.shipsInFlight);
+  }
+  std::printf("\n");
+}
+
 // The first contender in one seat against the second in every other one;
-// the seat moves round from game to game.
-Result playPairing(const Contender& first, const Contender& second, int players, int games) {
+// the seat moves round from game to game. With `reportLost` every game the
+// first did not win is printed.
+Result playPairing(const Contender& first, const Contender& second, int players, int games, bool reportLost = false) {
   Result result;
   for (int g = 0; g < games; ++g) {
     const int seat = g % players;
     std::vector<Strategy> seats(static_cast<std::size_t>(players), second.strategy);
     seats[static_cast<std::size_t>(seat)] = first.strategy;
-    const std::vector<float> scores = playGame(static_cast<std::uint64_t>(g) + 1, seats, seat, result.timing);
+    const std::uint64_t seed = static_cast<std::uint64_t>(g) + 1;
+    const GameRecord record = playGame(seed, seats, seat, result.timing);
+    const std::vector<float>& scores = record.scores;
     const float own = scores[static_cast<std::size_t>(seat)];
     float best = 0;
     for (int p = 0; p < players; ++p) {
@@ -189,6 +246,7 @@ Result playPairing(const Contender& first, const Contender& second, int players,
     } else {
       ++result.losses;
     }
+    if (reportLost && !(own > best)) printLostGame(seed, seat, record);
   }
   return result;
 }
@@ -202,15 +260,46 @@ struct Pairing {
 }  // namespace
 }  // namespace starwrest
 
+namespace starwrest {
+namespace {
+
+// The pairing of --lost LEVEL OPPONENT PLAYERS [games]: only its lost games.
+int reportLostGames(const std::vector<Contender>& contenders, int argc, char** argv) {
+  const auto named = [&](const std::string& name) -> const Contender* {
+    for (const Contender& c : contenders) {
+      if (c.name == name || c.name.substr(0, c.name.find(' ')) == name) return &c;
+    }
+    return nullptr;
+  };
+  const Contender* level = argc > 2 ? named(argv[2]) : nullptr;
+  const Contender* other = argc > 3 ? named(argv[3]) : nullptr;
+  const int players = argc > 4 ? std::atoi(argv[4]) : 0;
+  if (level == nullptr || other == nullptr || players < 2 || players > kMaxPlayers) {
+    std::fprintf(stderr, "usage: starwrest_tournament --lost LEVEL OPPONENT PLAYERS [games]\n");
+    return 2;
+  }
+  const int games = argc > 5 ? std::atoi(argv[5]) : 1000;
+  const Result r = playPairing(*level, *other, players, games, true);
+  std::printf("%s against %s, %d players: %d wins, %d ties, %d losses\n", level->name.c_str(), other->name.c_str(),
+              players, r.wins, r.ties, r.losses);
+  return 0;
+}
+
+}  // namespace
+}  // namespace starwrest
+
 int main(int argc, char** argv) {
   using namespace starwrest;
-  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   const Contender easy{"easy", computer(ComputerLevel::easy)};
   const Contender normal{"normal", computer(ComputerLevel::normal)};
   const Contender hard{"hard", computer(ComputerLevel::hard)};
   const Contender never{"never orders", idle};
   const Contender random{"random orders", randomOrders};
   const Contender simple{"greedy", greedy};
+  if (argc > 1 && std::string(argv[1]) == "--lost") {
+    return reportLostGames({easy, normal, hard, never, random, simple}, argc, argv);
+  }
+  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   std::vector<Pairing> pairings;
   for (const Contender* level : {&easy, &normal, &hard}) {
     for (const Contender* other : {&never, &random, &simple}) {

@@ -36,6 +36,7 @@ class Planner {
       : view_(view), style_(playingStyle(level)), random_(random) {
     for (const OwnFleet& fleet : view.fleets) at(heading_, fleet.destination) += fleet.ships;
     leader_ = strongestRival();
+    estimateKeeps();
     for (int p = 1; p <= view.planetCount; ++p) {
       if (mine(p)) at(spare_, p) = planet(p).ships;
     }
@@ -44,16 +45,19 @@ class Planner {
   std::vector<ComputerOrder> plan() {
     if (style_.weighOdds) {
       attackWeighed();
+      if (style_.joinStrikes) attackJointly();
     } else {
       attackBlindly();
     }
     if (style_.forward) moveForward();
-    if (style_.parkAtEnd && lastResolution()) park();
     return orders_;
   }
 
  private:
   static int& at(std::array<int, kMaxPlanets + 1>& table, int p) { return table[static_cast<std::size_t>(p)]; }
+  static double at(const std::array<double, kMaxPlayers + 1>& table, int q) {
+    return table[static_cast<std::size_t>(q)];
+  }
   const SeenPlanet& planet(int p) const { return view_.planets[static_cast<std::size_t>(p)]; }
   bool mine(int p) const { return planet(p).owner == view_.player; }
   bool neutral(int p) const { return planet(p).owner == 0; }
@@ -65,7 +69,6 @@ class Planner {
   int arrival(int a, int b) const { return resolutionsToArrive(distance(a, b)); }
   // Resolutions still to come, this turn's included.
   int resolutionsLeft() const { return static_cast<int>(std::floor(view_.lastTurn)) - view_.turn + 1; }
-  bool lastResolution() const { return resolutionsLeft() == 1; }
 
   // The kill percentage a planet defends with. A neutral planet's is not
   // shown: it is taken as the average, and the ships expected there are
@@ -77,12 +80,35 @@ class Planner {
 
   // Attackers from `source` that take `target` when they arrive after k
   // resolutions. The ships on a neutral planet are a guess already: no
-  // margin is added to it.
+  // margin is added to it. Of an enemy planet's shown ships counts the share
+  // its owner is reckoned to leave at home, and what it produces until then.
   int needed(int source, int target, int k) const {
+    const SeenPlanet& aim = planet(target);
     const double defenders = neutral(target) ? style_.neutralDefenders
-                                             : planet(target).shipsAtTurnStart + planet(target).production * (k - 1);
+                                             : at(keeps_, aim.owner) * aim.shipsAtTurnStart + aim.production * (k - 1);
     const double margin = neutral(target) ? 0 : style_.margin;
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
+  }
+
+  // The share of its ships each opponent left at home last turn: what his
+  // planets show now, less what they produced, against what they showed
+  // the turn before. Without that table, or below it, the style's guess.
+  void estimateKeeps() {
+    std::array<double, kMaxPlayers + 1> now{};
+    std::array<double, kMaxPlayers + 1> before{};
+    if (view_.earlierTurn == view_.turn - 1) {
+      for (int p = 1; p <= view_.planetCount; ++p) {
+        const SeenPlanet& seen = planet(p);
+        const SeenPlanet& earlier = view_.earlier[static_cast<std::size_t>(p)];
+        if (seen.owner == 0 || seen.owner != earlier.owner) continue;
+        now[static_cast<std::size_t>(seen.owner)] += std::max(0, seen.shipsAtTurnStart - seen.production);
+        before[static_cast<std::size_t>(seen.owner)] += earlier.shipsAtTurnStart;
+      }
+    }
+    for (std::size_t q = 0; q < keeps_.size(); ++q) {
+      const double seen = before[q] > 0 ? std::min(1.0, now[q] / before[q]) : 0;
+      keeps_[q] = std::max(style_.enemyKeeps, seen);
+    }
   }
 
   // The opponent whose planets show the highest score: the one to beat.
@@ -156,6 +182,49 @@ class Planner {
     }
   }
 
+  // The best attack on one target by the spare ships of several planets,
+  // the nearest first, sized to the defence when the last of them lands:
+  // they all land before the planet produces again if they arrive in the
+  // same resolution, and the first ones wear the defence down otherwise.
+  Strike bestJointStrike(std::vector<int>& sources) {
+    Strike best;
+    std::vector<int> order;
+    for (int t = 1; t <= view_.planetCount; ++t) {
+      if (mine(t) || at(heading_, t) > 0) continue;
+      order.clear();
+      for (int s = 1; s <= view_.planetCount; ++s) {
+        if (mine(s) && spare(s) > 0 && arrival(s, t) <= style_.jointReach) order.push_back(s);
+      }
+      std::sort(order.begin(), order.end(), [&](int a, int b) { return arrival(a, t) < arrival(b, t); });
+      int ships = 0;
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        const int s = order[i];
+        const int k = arrival(s, t);
+        ships += spare(s);
+        if (i == 0 || ships < needed(s, t, k)) continue;
+        const double merit = worth(t, k) / (ships + kShipsPerResolution * k);
+        if (merit > best.merit) {
+          best = {s, t, ships, merit};
+          sources.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        break;
+      }
+    }
+    return best;
+  }
+
+  void attackJointly() {
+    std::vector<int> sources;
+    while (mayLaunch()) {
+      sources.clear();
+      const Strike strike = bestJointStrike(sources);
+      if (strike.merit <= 0) return;
+      for (const int s : sources) {
+        if (mayLaunch()) send(s, strike.target, spare(s));
+      }
+    }
+  }
+
   // The planet with the most ships sends most of them to the nearest
   // neutral planet that no fleet of its own is heading for; when there is
   // none left, to the nearest planet it does not own.
@@ -203,26 +272,12 @@ class Planner {
     }
   }
 
-  // Ships in flight count a little more in the final table than ships at
-  // home: in the last turn idle ships leave for an own planet too far away
-  // to reach before the game ends.
-  void park() {
-    for (int s = 1; s <= view_.planetCount && mayLaunch(); ++s) {
-      if (!mine(s) || spare(s) == 0) continue;
-      for (int f = 1; f <= view_.planetCount; ++f) {
-        if (mine(f) && arrival(s, f) > 1) {
-          send(s, f, spare(s));
-          break;
-        }
-      }
-    }
-  }
-
   const SeatView& view_;
   PlayingStyle style_;
   RandomSource& random_;
   std::array<int, kMaxPlanets + 1> spare_{};
   std::array<int, kMaxPlanets + 1> heading_{};
+  std::array<double, kMaxPlayers + 1> keeps_{};
   int leader_ = 0;
   std::vector<ComputerOrder> orders_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "computer/SeatView.h"
 #include "core/GameState.h"
 #include "core/ProgramOptions.h"
 #include "core/RandomNumbers.h"
@@ -17,6 +19,9 @@ struct ComputerSeats {
   int count = 0;
   ComputerLevel level = ComputerLevel::normal;
   RandomSource random{0};
+  // The table each computer player was shown at its last entry, and when.
+  std::array<int, kMaxPlayers + 1> tableTurns{};
+  std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
 };
 
 // The seats the command line asks for, their chance seeded from the game's seed.

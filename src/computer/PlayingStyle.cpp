@@ -11,12 +11,15 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::normal:
       return {.overkill = 2, .neutralOverkill = 1.5, .forward = true};
     case ComputerLevel::hard:
-      return {.defenceBonus = kDefenceBonusBase + 1,
+      return {.neutralDefenders = 10,
+              .defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
               .overkill = 3,
               .neutralOverkill = 1.5,
-              .forward = true,
-              .parkAtEnd = true};
+              .joinStrikes = true,
+              .jointReach = 2,
+              .enemyKeeps = 0.3,
+              .forward = true};
   }
   return {};
 }

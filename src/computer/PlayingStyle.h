@@ -27,11 +27,17 @@ struct PlayingStyle {
   double overkill = 1;
   // The same against a neutral planet, which never strikes back.
   double neutralOverkill = 1;
+  // Joins the spare ships of several planets, each arriving within
+  // jointReach resolutions, against a target none of them takes alone.
+  bool joinStrikes = false;
+  int jointReach = 3;
+  // Share of the ships shown on an enemy planet at turn start that it
+  // expects still there when its strike lands: a player who attacks sends
+  // most of them away in the same turn.
+  double enemyKeeps = 1;
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;
-  // In the last turn sends idle ships on flights that end after the game.
-  bool parkAtEnd = false;
 
   static constexpr int kUnlimited = 1000;
 };

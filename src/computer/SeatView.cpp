@@ -24,7 +24,9 @@ SeatView seatView(const GameState& state, int player) {
                 .turn = state.turn,
                 .lastTurn = state.lastTurn,
                 .planets = {},
-                .fleets = {}};
+                .fleets = {},
+                .earlierTurn = 0,
+                .earlier = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }
@@ -34,6 +36,12 @@ SeatView seatView(const GameState& state, int player) {
     view.fleets.push_back({fleet.destination, fleet.ships, fleet.killPercent, fleet.distanceLeft});
   }
   return view;
+}
+
+std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view) {
+  std::array<SeenPlanet, kMaxPlanets + 1> table = view.planets;
+  for (SeenPlanet& planet : table) planet.ships = 0;
+  return table;
 }
 
 }  // namespace starwrest

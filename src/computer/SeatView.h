@@ -41,9 +41,18 @@ struct SeatView {
   float lastTurn = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> planets{};
   std::vector<OwnFleet> fleets;
+  // The planet table the seat was shown at its entry of the turn before,
+  // when it had one (not after a game is loaded): owners and ships at turn
+  // start only.
+  int earlierTurn = 0;
+  std::array<SeenPlanet, kMaxPlanets + 1> earlier{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
 SeatView seatView(const GameState& state, int player);
+
+// What of the view a person could have noted for the next turn: the table
+// without the ships on his own planets now.
+std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view);
 
 }  // namespace starwrest

@@ -36,6 +36,16 @@ TEST_F(ComputerEntryTest, ShowsItsBoxOrdersWaitsASecondAndEndsWithoutAKey) {
   EXPECT_TRUE(hasDrawn(0)) << "the game's own random source is left alone";
 }
 
+// The next entry is handed the table of this one, as a person would
+// remember it: ships at turn start, not the ships on his planets now.
+TEST_F(ComputerEntryTest, KeepsTheTableItWasShownForItsNextEntry) {
+  game.state.planets[1].shipsAtTurnStart = 25;
+  takeEntry(game, 3);
+  EXPECT_EQ(game.computers.tableTurns[3], 1);
+  EXPECT_EQ(game.computers.tables[3][1].shipsAtTurnStart, 25);
+  EXPECT_EQ(game.computers.tables[3][3].ships, 0);
+}
+
 TEST_F(ComputerEntryTest, PeopleTypeAndPlayersOutOfTheGameHaveNoEntry) {
   fe.type("\r");
   EXPECT_EQ(takeEntry(game, 2), EntryOutcome::Done);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/Game.h"
@@ -120,6 +121,42 @@ TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   RandomSource random(3);
   EXPECT_EQ(decideOrders(seatView(state, 2), ComputerLevel::easy, random).size(), 1u);
   EXPECT_GT(decideOrders(seatView(state, 2), ComputerLevel::hard, random).size(), 1u);
+}
+
+// Player 2's home B with 20 ships lies one resolution from A, which shows 30
+// ships: too many for 20 if they all stay, few enough if A keeps a third.
+// What A showed the turn before tells whether it sends its ships away.
+TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 2);
+  state.turn = 3;
+  state.planets[1].shipsAtTurnStart = 30;
+  state.planets[2].ships = 20;
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    int earlierTurn;
+    int shownBefore;
+    bool strikes;
+  };
+  const Case cases[] = {
+      {"kept its ships", ComputerLevel::hard, 2, 20, false},
+      {"sent most away", ComputerLevel::hard, 2, 100, true},
+      {"no table of last turn", ComputerLevel::hard, 0, 20, true},
+      {"a table older than last turn", ComputerLevel::hard, 1, 20, true},
+      {"normal reckons with all it shows", ComputerLevel::normal, 2, 100, false},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.earlierTurn = c.earlierTurn;
+    view.earlier = shownTable(view);
+    view.earlier[1].shipsAtTurnStart = c.shownBefore;
+    RandomSource random(1);
+    const std::vector<ComputerOrder> orders = decideOrders(view, c.level, random);
+    const bool strikes =
+        std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
+    EXPECT_EQ(strikes, c.strikes) << c.what;
+  }
 }
 
 }  // namespace
