@@ -142,8 +142,6 @@ class Planner {
     at(heading_, destination) += ships;
   }
 
-  bool mayLaunch() const { return static_cast<int>(orders_.size()) < style_.launchesPerTurn; }
-
   struct Strike {
     int source = 0;
     int target = 0;
@@ -173,7 +171,7 @@ class Planner {
   // attack, so more than the bare need goes; a neutral planet needs less of
   // that than an enemy one, which can strike back.
   void attackWeighed() {
-    while (mayLaunch()) {
+    for (;;) {
       const Strike strike = bestStrike();
       if (strike.merit <= 0) return;
       const double overkill = neutral(strike.target) ? style_.neutralOverkill : style_.overkill;
@@ -215,13 +213,11 @@ class Planner {
 
   void attackJointly() {
     std::vector<int> sources;
-    while (mayLaunch()) {
+    for (;;) {
       sources.clear();
       const Strike strike = bestJointStrike(sources);
       if (strike.merit <= 0) return;
-      for (const int s : sources) {
-        if (mayLaunch()) send(s, strike.target, spare(s));
-      }
+      for (const int s : sources) send(s, strike.target, spare(s));
     }
   }
 
@@ -261,7 +257,7 @@ class Planner {
     for (int p = 1; p <= view_.planetCount; ++p) {
       if (mine(p)) front[static_cast<std::size_t>(p)] = frontDistance(p);
     }
-    for (int s = 1; s <= view_.planetCount && mayLaunch(); ++s) {
+    for (int s = 1; s <= view_.planetCount; ++s) {
       if (!mine(s) || spare(s) < kSmallestTransfer) continue;
       int best = s;
       for (int f = 1; f <= view_.planetCount; ++f) {

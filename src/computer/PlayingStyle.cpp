@@ -7,7 +7,7 @@ namespace starwrest {
 PlayingStyle playingStyle(ComputerLevel level) {
   switch (level) {
     case ComputerLevel::easy:
-      return {.weighOdds = false, .launchesPerTurn = 1};
+      return {.weighOdds = false};
     case ComputerLevel::normal:
       return {.overkill = 2, .neutralOverkill = 1.5, .forward = true};
     case ComputerLevel::hard:

@@ -10,8 +10,6 @@ struct PlayingStyle {
   // Sizes each attack to the defence it expects; without it a planet sends
   // part of its ships to the nearest planet it does not own.
   bool weighOdds = true;
-  // Fleets it launches at most in one entry.
-  int launchesPerTurn = kUnlimited;
   // Ships it reckons with on a neutral planet, whose figures nobody sees:
   // 1 to 10 lie there.
   double neutralDefenders = 7;
@@ -38,8 +36,6 @@ struct PlayingStyle {
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;
-
-  static constexpr int kUnlimited = 1000;
 };
 
 PlayingStyle playingStyle(ComputerLevel level);
