@@ -9,6 +9,8 @@ namespace starwrest {
 
 namespace {
 
+constexpr std::initializer_list<int> kStopSignals = {SIGHUP, SIGTERM, SIGINT};
+
 volatile std::sig_atomic_t recordedSignal = 0;
 
 // The first signal decides; a second one (Ctrl+C pressed again while the
@@ -23,8 +25,11 @@ void recordStopSignals() {
   struct sigaction action = {};
   action.sa_handler = recordSignal;
   action.sa_flags = SA_RESTART;
+  // While one is recorded the others wait, so that one cannot slip in between
+  // the handler's look at the record and its write.
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGHUP, SIGTERM, SIGINT}) sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : kStopSignals) sigaddset(&action.sa_mask, signalNumber);
+  for (int signalNumber : kStopSignals) sigaction(signalNumber, &action, nullptr);
 }
 
 int stopSignal() { return recordedSignal; }
