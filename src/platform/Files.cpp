@@ -52,6 +52,7 @@ std::optional<std::filesystem::path> followLinks(const std::filesystem::path& na
     if (error) return target;
     target = target.parent_path() / link;
   }
+  errno = ELOOP;
   return std::nullopt;
 }
 

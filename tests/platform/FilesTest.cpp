@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -158,7 +159,9 @@ TEST(Files, ALoopOfLinksIsRefused) {
   ScratchDirectory scratch;
   std::filesystem::create_symlink("BKDX", "AKDX");
   std::filesystem::create_symlink("AKDX", "BKDX");
+  errno = 0;
   EXPECT_FALSE(replaceFile("AKDX", "new"));
+  EXPECT_EQ(errno, ELOOP);
   EXPECT_TRUE(std::filesystem::is_symlink("AKDX"));
   EXPECT_EQ(scratch.entries(), (std::set<std::string>{"AKDX", "BKDX"}));
 }

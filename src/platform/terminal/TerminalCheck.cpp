@@ -9,14 +9,10 @@
 
 namespace starwrest {
 
-namespace {
-
 std::string terminalName() {
   const char* name = std::getenv("TERM");
   return name != nullptr ? name : "";
 }
-
-}  // namespace
 
 std::optional<std::string> terminalProblem() {
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";

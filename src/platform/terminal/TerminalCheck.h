@@ -10,4 +10,7 @@ namespace starwrest {
 // terminal database does not know). Nothing when it can be played.
 std::optional<std::string> terminalProblem();
 
+// The terminal type TERM names, or "" when it is not set.
+std::string terminalName();
+
 }  // namespace starwrest

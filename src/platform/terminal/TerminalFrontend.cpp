@@ -9,7 +9,6 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <stdexcept>
@@ -20,6 +19,7 @@
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "platform/StopSignals.h"
+#include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
 
@@ -84,8 +84,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   restoreTerminalOnSignals();
   askForFullSize();
   if (newterm(nullptr, stdout, stdin) == nullptr) {
-    const char* name = std::getenv("TERM");
-    throw std::runtime_error("cannot drive this terminal (TERM=" + std::string(name ? name : "") + ")");
+    throw std::runtime_error("cannot drive this terminal (TERM=" + terminalName() + ")");
   }
   active_ = true;
   setCursesActive(true);
