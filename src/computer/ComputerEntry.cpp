@@ -1,6 +1,7 @@
 #include "computer/ComputerEntry.h"
 
 #include "computer/ComputerOrders.h"
+#include "computer/FleetWatch.h"
 #include "computer/SeatView.h"
 #include "core/Delays.h"
 #include "turn/FleetOrder.h"
@@ -23,6 +24,9 @@ EntryOutcome playComputerEntry(Game& game, int player) {
   view.earlier = game.computers.tables[seat];
   game.computers.tableTurns[seat] = view.turn;
   game.computers.tables[seat] = shownTable(view);
+  watchTurn(game.computers.watch, view, game.arrivalReports);
+  view.launches = launchesSeenBy(game.computers.watch, player);
+  view.neutralShips = game.computers.watch.neutralShips;
   for (const ComputerOrder& order : decideOrders(view, game.computers.level, game.computers.random)) {
     // Refused like a typed order: nothing changes.
     sendFleet(game, player, order.source, order.destination, order.ships);

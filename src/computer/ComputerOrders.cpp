@@ -18,13 +18,16 @@ namespace {
 // What a neutral planet is worth on average: production 0..10, kill 20..49.
 constexpr double kNeutralProduction = 5;
 constexpr double kNeutralKill = 35;
-// The defence a neutral planet adds on average to that.
-constexpr double kNeutralBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
+// The defence bonus a planet rolls on average.
+constexpr double kAverageBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
 // Turns of travel weigh like this many ships when attacks are compared.
 constexpr double kShipsPerResolution = 3;
 // A planet of an opponent who is not the strongest counts this much more
 // than a neutral one.
 constexpr double kOtherEnemyWeight = 1.3;
+// Attackers added, in units of the square root of the defenders, against
+// a neutral planet whose ships a report showed: only the dice are unknown.
+constexpr double kKnownNeutralMargin = 2;
 // Spare ships below this stay where they are rather than travel.
 constexpr int kSmallestTransfer = 5;
 // Farther than any two planets lie apart.
@@ -38,7 +41,7 @@ class Planner {
     leader_ = strongestRival();
     estimateKeeps();
     for (int p = 1; p <= view.planetCount; ++p) {
-      if (mine(p)) at(spare_, p) = planet(p).ships;
+      if (mine(p)) at(spare_, p) = planet(p).ships - (style_.heldShipCost > 0 ? guard(p) : 0);
     }
   }
 
@@ -74,19 +77,27 @@ class Planner {
   // shown: it is taken as the average, and the ships expected there are
   // reckoned on the safe side.
   double defenceKill(int p) const {
-    if (neutral(p)) return kNeutralKill + kNeutralBonus;
+    if (neutral(p)) return kNeutralKill + kAverageBonus;
     return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
   }
 
+  // The ships a report showed on a neutral planet, or else the style's guess.
+  double neutralDefenders(int p) const {
+    const auto& seen = view_.neutralShips[static_cast<std::size_t>(p)];
+    return seen ? *seen : style_.neutralDefenders;
+  }
+
   // Attackers from `source` that take `target` when they arrive after k
-  // resolutions. The ships on a neutral planet are a guess already: no
-  // margin is added to it. Of an enemy planet's shown ships counts the share
-  // its owner is reckoned to leave at home, and what it produces until then.
+  // resolutions. The ships on a neutral planet no report has shown are a
+  // guess already: no margin is added to it. Of an enemy planet's shown
+  // ships counts the share its owner is reckoned to leave at home, and what
+  // it produces until then.
   int needed(int source, int target, int k) const {
     const SeenPlanet& aim = planet(target);
-    const double defenders = neutral(target) ? style_.neutralDefenders
+    const double defenders = neutral(target) ? neutralDefenders(target)
                                              : at(keeps_, aim.owner) * aim.shipsAtTurnStart + aim.production * (k - 1);
-    const double margin = neutral(target) ? 0 : style_.margin;
+    const bool guessed = neutral(target) && !view_.neutralShips[static_cast<std::size_t>(target)];
+    const double margin = guessed ? 0 : neutral(target) ? kKnownNeutralMargin : style_.margin;
     return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
   }
 
@@ -134,6 +145,30 @@ class Planner {
     const double value = kScorePerPlanet + kScorePerProduction * production + kill + production * producing;
     if (neutral(target)) return value;
     return planet(target).owner == leader_ ? 2 * value : kOtherEnemyWeight * value;
+  }
+
+  // When ships launched in `launch.turn` from its planet land on `target`.
+  int landing(const SeenLaunch& launch, int target) const { return launch.turn + arrival(launch.source, target) - 1; }
+
+  // The ships the planet holds back against the launches seen that could
+  // land on it in this resolution. Each is thought to head for any of the
+  // planets it could still reach alike.
+  int guard(int p) const {
+    const double production = planet(p).production;
+    const double holding =
+        kScorePerPlanet + kScorePerProduction * production + planet(p).killPercent + production * resolutionsLeft();
+    const double defence = std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
+    int held = 0;
+    for (const SeenLaunch& launch : view_.launches) {
+      if (landing(launch, p) != view_.turn) continue;
+      int aims = 0;
+      for (int t = 1; t <= view_.planetCount; ++t) {
+        if (t != launch.source && landing(launch, t) >= view_.turn) ++aims;
+      }
+      const int ships = attackersNeeded(launch.ships, launch.killPercent, defence, 0);
+      if (holding / aims > style_.heldShipCost * ships) held = std::max(held, ships);
+    }
+    return std::min(held, planet(p).ships);
   }
 
   void send(int source, int destination, int ships) {
@@ -262,6 +297,8 @@ class Planner {
       int best = s;
       for (int f = 1; f <= view_.planetCount; ++f) {
         if (!mine(f) || arrival(s, f) > 2) continue;
+        // Ships that would arrive too late to strike from there stay.
+        if (arrival(s, f) + 1 > resolutionsLeft()) continue;
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
       }
       if (best != s) send(s, best, spare(s));

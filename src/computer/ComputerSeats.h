@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "computer/FleetWatch.h"
 #include "computer/SeatView.h"
 #include "core/GameState.h"
 #include "core/ProgramOptions.h"
@@ -22,6 +23,8 @@ struct ComputerSeats {
   // The table each computer player was shown at its last entry, and when.
   std::array<int, kMaxPlayers + 1> tableTurns{};
   std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
+  // The launches the tables and reports showed, the same for every seat.
+  FleetWatch watch{};
 };
 
 // The seats the command line asks for, their chance seeded from the game's seed.

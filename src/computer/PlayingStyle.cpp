@@ -9,7 +9,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::easy:
       return {.weighOdds = false};
     case ComputerLevel::normal:
-      return {.overkill = 2, .neutralOverkill = 1.5, .forward = true};
+      return {.overkill = 2, .neutralOverkill = 1.5, .heldShipCost = 1.5, .forward = true};
     case ComputerLevel::hard:
       return {.neutralDefenders = 10,
               .defenceBonus = kDefenceBonusBase + 1,
@@ -19,6 +19,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .joinStrikes = true,
               .jointReach = 2,
               .enemyKeeps = 0.3,
+              .heldShipCost = 1.5,
               .forward = true};
   }
   return {};

@@ -33,6 +33,11 @@ struct PlayingStyle {
   // expects still there when its strike lands: a player who attacks sends
   // most of them away in the same turn.
   double enemyKeeps = 1;
+  // Holds ships on a planet that ships seen leaving an opponent's planet
+  // could reach in this resolution, enough to beat them, when what the
+  // planet is worth times the chance that they head there outweighs the
+  // ships held at this many points each; 0 holds none.
+  double heldShipCost = 0;
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;

@@ -26,7 +26,9 @@ SeatView seatView(const GameState& state, int player) {
                 .planets = {},
                 .fleets = {},
                 .earlierTurn = 0,
-                .earlier = {}};
+                .earlier = {},
+                .launches = {},
+                .neutralShips = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }

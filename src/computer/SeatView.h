@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/GameState.h"
@@ -31,6 +32,17 @@ struct OwnFleet {
   friend bool operator==(const OwnFleet&, const OwnFleet&) = default;
 };
 
+// Ships that left an opponent's planet in a turn, as the tables and the
+// reports of arrivals showed, and that no report has shown landing yet.
+struct SeenLaunch {
+  int owner = 0;
+  int source = 0;
+  int turn = 0;
+  int ships = 0;
+  int killPercent = 0;
+  friend bool operator==(const SeenLaunch&, const SeenLaunch&) = default;
+};
+
 // Everything a person in the seat could know at his entry, and nothing more:
 // no other player's fleets or orders, no neutral planet's figures.
 struct SeatView {
@@ -46,6 +58,9 @@ struct SeatView {
   // start only.
   int earlierTurn = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> earlier{};
+  std::vector<SeenLaunch> launches;
+  // The ships the last report on a neutral planet showed there.
+  std::array<std::optional<int>, kMaxPlanets + 1> neutralShips{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "computer/ComputerSeats.h"
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
 #include "core/RescuePoint.h"
 #include "platform/Console.h"
+#include "resolution/ArrivalReport.h"
 
 namespace starwrest {
 
@@ -26,6 +28,8 @@ struct Game {
   std::optional<RandomSource> messageRandom;
   RescuePoint rescue;
   ComputerSeats computers;
+  // The arrivals the last resolution reported, in their order.
+  std::vector<ArrivalReport> arrivalReports;
 
   RandomSource& messageSource() { return messageRandom ? *messageRandom : random; }
 };

@@ -46,12 +46,21 @@ void processArrivals(Game& game) {
     } else {
       fightBattle(game, arrival);
     }
+    const Planet& target = s.planets[static_cast<std::size_t>(arrival.target)];
+    game.arrivalReports.push_back({.owner = arrival.attackerOwner,
+                                   .target = arrival.target,
+                                   .ships = arrival.attackerShips,
+                                   .defenderOwner = arrival.defenderOwner,
+                                   .defendersBefore = arrival.defenderShips,
+                                   .holder = target.owner,
+                                   .shipsAfter = target.ships});
     --s.fleetCount;
   }
 }
 
 void resolveTurn(Game& game) {
   GameState& s = game.state;
+  game.arrivalReports.clear();
   for (int row = 1; row <= s.fleetCount; ++row) s.fleets[static_cast<std::size_t>(row)].distanceLeft -= kCountdown;
   runRandomEvents(game);
   processArrivals(game);

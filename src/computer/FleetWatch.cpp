@@ -1,0 +1,106 @@
+#include "computer/FleetWatch.h"
+
+#include <algorithm>
+
+#include "computer/BattleOdds.h"
+#include "turn/FleetOrder.h"
+
+namespace starwrest {
+
+namespace {
+
+int arrivalBetween(const std::array<SeenPlanet, kMaxPlanets + 1>& table, int from, int to) {
+  const SeenPlanet& a = table[static_cast<std::size_t>(from)];
+  const SeenPlanet& b = table[static_cast<std::size_t>(to)];
+  return resolutionsToArrive(fleetDistance(a.mapX, a.mapY, b.mapX, b.mapY));
+}
+
+// The resolution in which ships launched in `turn` from `source` land on `target`.
+int landing(const FleetWatch& watch, const SeenLaunch& launch, int target) {
+  return launch.turn + arrivalBetween(watch.table, launch.source, target) - 1;
+}
+
+// Ships that left each planet in the turn before: what it showed, less what
+// the first arrival found there, or, with no arrival, what it shows now
+// less what it produced.
+void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
+  for (int p = 1; p <= view.planetCount; ++p) {
+    const SeenPlanet& before = watch.table[static_cast<std::size_t>(p)];
+    const SeenPlanet& now = view.planets[static_cast<std::size_t>(p)];
+    if (before.owner == 0) continue;
+    const auto first = std::find_if(reports.begin(), reports.end(), [&](const ArrivalReport& r) { return r.target == p; });
+    int left = 0;
+    if (first != reports.end()) {
+      if (first->defenderOwner != before.owner) continue;
+      left = before.shipsAtTurnStart - first->defendersBefore;
+    } else {
+      if (now.owner != before.owner) continue;
+      left = before.shipsAtTurnStart + now.production - now.shipsAtTurnStart;
+    }
+    if (left > 0) watch.launches.push_back({before.owner, p, watch.tableTurn, left, before.killPercent});
+  }
+}
+
+// A reported arrival crosses off the launch it came from: one of its
+// owner's that lands there in that resolution, of the same ships if there
+// is one, or else the smallest larger one, of which it was a part.
+void crossOff(FleetWatch& watch, const ArrivalReport& report) {
+  auto match = watch.launches.end();
+  for (auto it = watch.launches.begin(); it != watch.launches.end(); ++it) {
+    if (it->owner != report.owner || it->ships < report.ships) continue;
+    if (landing(watch, *it, report.target) != watch.tableTurn) continue;
+    if (it->ships == report.ships) {
+      match = it;
+      break;
+    }
+    if (match == watch.launches.end() || it->ships < match->ships) match = it;
+  }
+  if (match == watch.launches.end()) return;
+  match->ships -= report.ships;
+  if (match->ships == 0) watch.launches.erase(match);
+}
+
+// Whether the launch could still land anywhere after this resolution.
+bool stillInFlight(const FleetWatch& watch, const SeenLaunch& launch, int resolution) {
+  for (int p = 1; p <= watch.planetCount; ++p) {
+    if (p != launch.source && landing(watch, launch, p) >= resolution) return true;
+  }
+  return false;
+}
+
+// A neutral planet keeps the ships its last battle left it; one that fell
+// is neutral no more.
+void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& reports) {
+  for (const ArrivalReport& report : reports) {
+    if (report.defenderOwner != 0) continue;
+    auto& seen = watch.neutralShips[static_cast<std::size_t>(report.target)];
+    seen = report.holder == 0 ? std::optional<int>(report.shipsAfter) : std::nullopt;
+  }
+}
+
+}  // namespace
+
+void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
+  if (watch.tableTurn == view.turn) return;
+  if (watch.tableTurn == view.turn - 1) {
+    noteLaunches(watch, view, reports);
+    for (const ArrivalReport& report : reports) crossOff(watch, report);
+    std::erase_if(watch.launches, [&](const SeenLaunch& l) { return !stillInFlight(watch, l, view.turn); });
+  } else {
+    watch.launches.clear();
+  }
+  noteNeutralShips(watch, reports);
+  watch.tableTurn = view.turn;
+  watch.planetCount = view.planetCount;
+  watch.table = shownTable(view);
+}
+
+std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player) {
+  std::vector<SeenLaunch> seen;
+  for (const SeenLaunch& launch : watch.launches) {
+    if (launch.owner != player) seen.push_back(launch);
+  }
+  return seen;
+}
+
+}  // namespace starwrest

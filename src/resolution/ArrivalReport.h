@@ -1,0 +1,19 @@
+#pragma once
+
+namespace starwrest {
+
+// What the report of one arriving fleet shows everybody at the table: whose
+// ships, how many, at which planet, whose defenders and how many, and who
+// holds the planet with how many ships afterwards.
+struct ArrivalReport {
+  int owner = 0;
+  int target = 0;
+  int ships = 0;
+  int defenderOwner = 0;
+  int defendersBefore = 0;
+  int holder = 0;
+  int shipsAfter = 0;
+  friend bool operator==(const ArrivalReport&, const ArrivalReport&) = default;
+};
+
+}  // namespace starwrest
