@@ -159,5 +159,34 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
   }
 }
 
+// B holds 20 ships next to the neutral C, in turn 10 of 20. Fifteen ships
+// that left A in turn 1 land on B in resolution 10 if they head there, on C
+// in resolution 11: one chance in two that they come now.
+TEST(ComputerOrders, NormalAndHardHoldShipsAgainstALaunchThatMayLandNow) {
+  GameState state = openingGalaxy();
+  state.turn = 10;
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    int launchTurn;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"normal, landing now", ComputerLevel::normal, 1, true},
+      {"hard, landing now", ComputerLevel::hard, 1, true},
+      {"normal, landing next resolution", ComputerLevel::normal, 2, false},
+      {"easy does not watch", ComputerLevel::easy, 1, false},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.launches = {{1, 1, c.launchTurn, 15, 40}};
+    RandomSource random(1);
+    int sent = 0;
+    for (const ComputerOrder& o : decideOrders(view, c.level, random)) sent += o.ships;
+    // Fifteen attackers of kill 40 beat about 12 defenders of kill 63.
+    EXPECT_EQ(sent <= 20 - 13, c.holds) << c.what << ": sent " << sent;
+  }
+}
+
 }  // namespace
 }  // namespace starwrest

@@ -95,5 +95,19 @@ TEST_F(TurnResolutionTest, EmptyPlanetIsInvadedAtOnceAndTheNextFleetMeetsTheNewO
   EXPECT_EQ(game.state.planets[3].production, 4);
 }
 
+// The reports everybody saw, kept for the computer players until the next
+// resolution: an invasion of the empty C, a reinforcement, a failed attack.
+TEST_F(TurnResolutionTest, KeepsWhatTheReportsOfTheLastResolutionShowed) {
+  addFleets({{1, 2, 1, 40, -0.5f}, {3, 1, 4, 40, -0.5f}, {3, 1, 3, 40, -1}});
+  fe.type("kkk");
+  processArrivals(game);
+  const int shipsLeftOnA = game.state.planets[1].ships;
+  EXPECT_EQ(game.arrivalReports, (std::vector<ArrivalReport>{{1, 3, 3, 0, 0, 1, 3},
+                                                              {1, 3, 4, 1, 3, 1, 7},
+                                                              {2, 1, 1, 1, 10, 1, shipsLeftOnA}}));
+  resolveTurn(game);
+  EXPECT_TRUE(game.arrivalReports.empty()) << "a resolution keeps only its own reports";
+}
+
 }  // namespace
 }  // namespace starwrest

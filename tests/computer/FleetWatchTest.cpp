@@ -1,0 +1,109 @@
+#include "computer/FleetWatch.h"
+
+#include <gtest/gtest.h>
+
+#include "support/SmallGalaxy.h"
+
+namespace starwrest {
+namespace {
+
+// Player 1 holds A at (1, 1), player 2 holds B far away and keeps all it
+// produces; the neutral planets lie one (C), two (D) and four (E)
+// resolutions from A.
+GameState lineGalaxy(int turn, int shownOnA) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 5);
+  const int cells[5][2] = {{1, 1}, {16, 16}, {3, 1}, {5, 1}, {9, 1}};
+  for (int p = 1; p <= 5; ++p) {
+    state.planets[static_cast<std::size_t>(p)].mapX = cells[p - 1][0];
+    state.planets[static_cast<std::size_t>(p)].mapY = cells[p - 1][1];
+  }
+  state.turn = turn;
+  state.planets[1].shipsAtTurnStart = shownOnA;
+  state.planets[2].shipsAtTurnStart = 10 * turn;
+  return state;
+}
+
+FleetWatch watchedFrom(int turn, int shownOnA) {
+  FleetWatch watch;
+  watchTurn(watch, seatView(lineGalaxy(turn, shownOnA), 2), {});
+  return watch;
+}
+
+TEST(FleetWatch, NotesWhatLeftAPlanetBetweenTwoTables) {
+  struct Case {
+    const char* what;
+    int shownNow;
+    int ownerNow;
+    std::vector<ArrivalReport> reports;
+    std::vector<SeenLaunch> launches;
+  };
+  const Case cases[] = {
+      {"shown and produced, less what it shows now", 12, 1, {}, {{1, 1, 1, 8, 40}}},
+      {"it kept everything", 20, 1, {}, {}},
+      {"an arrival found fewer there", 12, 1, {{2, 1, 3, 1, 4, 1, 2}}, {{1, 1, 1, 6, 40}}},
+      {"a reinforcement found them all", 25, 1, {{1, 1, 5, 1, 10, 1, 15}}, {}},
+      {"it changed hands without a report (a revolt)", 12, 2, {}, {}},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch = watchedFrom(1, 10);
+    GameState now = lineGalaxy(2, c.shownNow);
+    now.planets[1].owner = c.ownerNow;
+    watchTurn(watch, seatView(now, 2), c.reports);
+    EXPECT_EQ(launchesSeenBy(watch, 2), c.launches) << c.what;
+    EXPECT_TRUE(launchesSeenBy(watch, 1).empty()) << c.what << ": a seat knows its own fleets";
+  }
+}
+
+// 8 ships left A in turn 1. Ships from A land on D in resolution 2, so
+// what the reports of resolution 2 showed there decides.
+TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {
+  struct Case {
+    const char* what;
+    ArrivalReport report;
+    int shipsStillInFlight;
+  };
+  const Case cases[] = {
+      {"all of them on D", {1, 4, 8, 0, 3, 1, 5}, 0},
+      {"a part of them on D", {1, 4, 3, 0, 3, 0, 1}, 5},
+      {"on C, which they would have reached sooner", {1, 3, 8, 0, 3, 1, 5}, 8},
+      {"another player's ships on D", {2, 4, 8, 0, 3, 2, 5}, 8},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch = watchedFrom(1, 10);
+    watchTurn(watch, seatView(lineGalaxy(2, 12), 2), {});
+    watchTurn(watch, seatView(lineGalaxy(3, 22), 2), {c.report});
+    int inFlight = 0;
+    for (const SeenLaunch& launch : launchesSeenBy(watch, 2)) inFlight += launch.ships;
+    EXPECT_EQ(inFlight, c.shipsStillInFlight) << c.what;
+  }
+}
+
+TEST(FleetWatch, ForgetsLaunchesThatMustHaveLandedAndStartsAgainAfterAGap) {
+  FleetWatch watch = watchedFrom(1, 10);
+  watchTurn(watch, seatView(lineGalaxy(2, 12), 2), {});
+  ASSERT_EQ(launchesSeenBy(watch, 2).size(), 1u);
+  // A keeps what it produces from now on. From A, B is the farthest:
+  // eleven resolutions.
+  const auto keptAll = [](int turn) { return seatView(lineGalaxy(turn, 12 + 10 * (turn - 2)), 2); };
+  for (int turn = 3; turn <= 11; ++turn) watchTurn(watch, keptAll(turn), {});
+  EXPECT_EQ(launchesSeenBy(watch, 2).size(), 1u) << "it may still land on B";
+  watchTurn(watch, keptAll(12), {});
+  EXPECT_TRUE(launchesSeenBy(watch, 2).empty());
+
+  FleetWatch loaded = watchedFrom(1, 10);
+  watchTurn(loaded, seatView(lineGalaxy(5, 2), 2), {});
+  EXPECT_TRUE(launchesSeenBy(loaded, 2).empty()) << "no table of the turn before";
+}
+
+TEST(FleetWatch, RemembersTheShipsABattleLeftOnANeutralPlanet) {
+  FleetWatch watch = watchedFrom(1, 10);
+  EXPECT_FALSE(watch.neutralShips[3]);
+  watchTurn(watch, seatView(lineGalaxy(2, 20), 2), {{1, 3, 2, 0, 6, 0, 4}});
+  EXPECT_EQ(watch.neutralShips[3], 4);
+  watchTurn(watch, seatView(lineGalaxy(3, 30), 2), {{1, 3, 9, 0, 4, 1, 3}});
+  EXPECT_FALSE(watch.neutralShips[3]) << "C fell: it is neutral no more";
+}
+
+}  // namespace
+}  // namespace starwrest
