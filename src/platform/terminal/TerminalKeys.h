@@ -16,8 +16,8 @@ std::optional<Key> pcKeyFromCharacter(char32_t character);
 // How many of the characters that followed an ESC belong to its key: nothing
 // while more may still come. With paused, nothing more came within the escape
 // delay, and a sequence cut short ends where it is. ESC ESC is two keys unless
-// the second starts the sequence of a cursor, function or keypad key: Alt
-// with that key.
+// a control sequence (ESC [) or single shift (ESC O) follows the second ESC:
+// that is Alt with its key, as rxvt and xterm send it.
 std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape, bool paused);
 
 // ESC and the characters of its sequence (as escapeSequenceLength counts them)
