@@ -17,7 +17,6 @@
 
 #include "platform/AnsiScreen.h"
 #include "platform/Cp437.h"
-#include "platform/Keys.h"
 #include "platform/StopSignals.h"
 #include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
@@ -189,41 +188,27 @@ void TerminalFrontend::drawCell(int row, int column, const Cell& cell, bool blin
   mvwadd_wch(stdscr, row - 1, column - 1, &shown);
 }
 
+// An escape sequence under way takes what arrives within the escape delay;
+// characters read past a key wait for the next call.
 std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
   const Nanoseconds deadline = now() + timeout;
   for (;;) {
-    wtimeout(stdscr, waitMilliseconds(deadline - now()));
+    if (auto key = received_.take()) return key;
+    const bool sequence = received_.waiting();
+    wtimeout(stdscr, sequence ? kEscapeDelayMs : waitMilliseconds(deadline - now()));
     wint_t input = 0;
     const int status = wget_wch(stdscr, &input);
     quitIfStopSignal();
-    if (status == ERR) {
+    if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
+    if (status == OK) {
+      received_.add(static_cast<char32_t>(input));
+    } else if (sequence) {
+      received_.pause();
+    } else if (status == ERR) {
       if (now() >= deadline) return std::nullopt;
       if (inputClosed()) throw QuitRequested{};
-      continue;
     }
-    if (status == KEY_CODE_YES && input == KEY_RESIZE) {
-      onResize();
-      continue;
-    }
-    if (status != OK) continue;
-    if (input == keys::kEscape) return escapeSequenceKey();
-    if (auto key = pcKeyFromCharacter(static_cast<char32_t>(input))) return key;
   }
-}
-
-// ESC and what follows it at once, already waiting or arriving within the
-// escape delay, are one key.
-Key TerminalFrontend::escapeSequenceKey() {
-  std::u32string sequence;
-  while (!escapeSequenceComplete(sequence)) {
-    wtimeout(stdscr, kEscapeDelayMs);
-    wint_t input = 0;
-    const int status = wget_wch(stdscr, &input);
-    if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
-    if (status != OK) break;
-    sequence.push_back(static_cast<char32_t>(input));
-  }
-  return pcKeyFromEscapeSequence(sequence);
 }
 
 void TerminalFrontend::beep() { ::beep(); }

@@ -2,6 +2,7 @@
 
 #include "platform/Frontend.h"
 #include "platform/TextScreen.h"
+#include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalPalette.h"
 
 namespace starwrest {
@@ -33,11 +34,11 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
-  Key escapeSequenceKey();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
 
   TerminalPalette palette_;
+  TerminalInput received_;
   TextScreen shown_;
   bool redrawAll_ = true;
   bool active_ = false;

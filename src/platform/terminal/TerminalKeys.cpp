@@ -1,5 +1,6 @@
 #include "platform/terminal/TerminalKeys.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Cp437.h"
@@ -143,22 +144,57 @@ Key keyOfSingleShift(std::u32string_view body, bool alt) {
 }
 
 Key keyOfSequence(std::u32string_view rest, bool alt) {
-  if (rest.empty()) return alt ? *keys::altKey(keys::kEscape) : Key(1, keys::kEscape);
+  if (rest.empty()) return Key(1, keys::kEscape);
   if (rest.size() > 1 && rest[0] == '[') return keyOfControlSequence(rest.substr(1), alt);
   if (rest.size() > 1 && rest[0] == 'O') return keyOfSingleShift(rest.substr(1), alt);
-  if (rest[0] == keys::kEscape && !alt) return keyOfSequence(rest.substr(1), true);
-  if (rest.size() == 1 && !alt) return keys::altKey(rest[0]).value_or(keys::kUnknown);
+  if (alt) return keys::kUnknown;
+  if (rest[0] == keys::kEscape) return keyOfSequence(rest.substr(1), true);
+  if (rest.size() == 1) return keys::altKey(rest[0]).value_or(keys::kUnknown);
   return keys::kUnknown;
 }
 
-bool controlSequenceComplete(std::u32string_view body) {
-  if (body.empty()) return false;
-  if (body[0] == '[') return body.size() >= 2;  // the Linux console's F1..F5
-  const char32_t last = body.back();
-  return (last >= 0x40 && last <= 0x7E) || last == '$' || last < 0x20 || last > 0x7E;
+using Length = std::optional<std::size_t>;
+
+// A length counted after the character that introduces it ([ or O), with it.
+Length withIntroducer(Length body) { return body ? Length(*body + 1) : body; }
+
+bool endsControlSequence(char32_t c) { return (c >= 0x40 && c <= 0x7E) || c == '$' || c < 0x20 || c > 0x7E; }
+
+// The characters after ESC [ up to the final one.
+Length controlSequenceLength(std::u32string_view body) {
+  if (body.starts_with('[')) return body.size() >= 2 ? Length(2) : std::nullopt;  // the Linux console's F1..F5
+  const auto final = std::find_if(body.begin(), body.end(), endsControlSequence);
+  if (final == body.end()) return std::nullopt;
+  return static_cast<std::size_t>(final - body.begin()) + 1;
 }
 
-bool singleShiftComplete(std::u32string_view body) { return !body.empty() && !isDigit(body.back()); }
+// The characters after ESC O: an optional modifier and the final one.
+Length singleShiftLength(std::u32string_view body) {
+  const auto final = std::find_if_not(body.begin(), body.end(), isDigit);
+  if (final == body.end()) return std::nullopt;
+  return static_cast<std::size_t>(final - body.begin()) + 1;
+}
+
+Length sequenceLength(std::u32string_view afterEscape);
+
+// After ESC ESC: with a control sequence or single shift following, Alt with
+// its key; with anything else the first ESC is a key of its own and the
+// second starts the next.
+Length lengthAfterSecondEscape(std::u32string_view rest) {
+  if (rest.empty()) return std::nullopt;
+  if (rest[0] != '[' && rest[0] != 'O') return 0;
+  return withIntroducer(sequenceLength(rest));
+}
+
+Length sequenceLength(std::u32string_view afterEscape) {
+  if (afterEscape.empty()) return std::nullopt;
+  switch (afterEscape[0]) {
+    case '[': return withIntroducer(controlSequenceLength(afterEscape.substr(1)));
+    case 'O': return withIntroducer(singleShiftLength(afterEscape.substr(1)));
+    case keys::kEscape: return lengthAfterSecondEscape(afterEscape.substr(1));
+    default: return 1;
+  }
+}
 
 }  // namespace
 
@@ -172,15 +208,43 @@ std::optional<Key> pcKeyFromCharacter(char32_t character) {
   return Key(1, static_cast<char>(*code));
 }
 
-bool escapeSequenceComplete(std::u32string_view afterEscape) {
-  if (afterEscape.size() >= kLongestSequence) return true;
-  if (afterEscape.empty()) return false;
-  if (afterEscape[0] == keys::kEscape) return escapeSequenceComplete(afterEscape.substr(1));
-  if (afterEscape[0] == '[') return controlSequenceComplete(afterEscape.substr(1));
-  if (afterEscape[0] == 'O') return singleShiftComplete(afterEscape.substr(1));
-  return true;
+std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape, bool paused) {
+  const std::u32string_view longest = afterEscape.substr(0, kLongestSequence);
+  if (const Length length = sequenceLength(longest)) return length;
+  if (longest.size() == kLongestSequence) return kLongestSequence;
+  if (!paused) return std::nullopt;
+  // Cut short after ESC ESC, the first ESC is a key of its own.
+  return longest.starts_with(keys::kEscape) ? 0 : longest.size();
 }
 
 Key pcKeyFromEscapeSequence(std::u32string_view afterEscape) { return keyOfSequence(afterEscape, false); }
+
+void TerminalInput::add(char32_t character) {
+  pending_.push_back(character);
+  paused_ = false;
+}
+
+bool TerminalInput::waiting() const {
+  const std::u32string_view input = pending_;
+  return input.starts_with(keys::kEscape) && !escapeSequenceLength(input.substr(1), paused_);
+}
+
+std::optional<Key> TerminalInput::take() {
+  while (!pending_.empty()) {
+    const std::u32string_view input = pending_;
+    if (input[0] != keys::kEscape) {
+      const auto key = pcKeyFromCharacter(input[0]);
+      pending_.erase(0, 1);
+      if (key) return key;
+      continue;
+    }
+    const auto length = escapeSequenceLength(input.substr(1), paused_);
+    if (!length) return std::nullopt;
+    const Key key = pcKeyFromEscapeSequence(input.substr(1, *length));
+    pending_.erase(0, 1 + *length);
+    return key;
+  }
+  return std::nullopt;
+}
 
 }  // namespace starwrest

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Frontend.h"
@@ -11,15 +13,35 @@ namespace starwrest {
 // page 437 has no place for. ESC starts a sequence (below) instead.
 std::optional<Key> pcKeyFromCharacter(char32_t character);
 
-// Whether the characters that followed an ESC (none, or some) make a whole
-// sequence, so that no more belong to it. An unfinished one ends when nothing
-// more arrives within the escape delay.
-bool escapeSequenceComplete(std::u32string_view afterEscape);
+// How many of the characters that followed an ESC belong to its key: nothing
+// while more may still come. With paused, nothing more came within the escape
+// delay, and a sequence cut short ends where it is. ESC ESC is two keys unless
+// a control sequence (ESC [) or single shift (ESC O) follows the second ESC:
+// that is Alt with its key, as rxvt and xterm send it.
+std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape, bool paused);
 
-// ESC and the characters that followed it as one key: ESC alone, Alt with a
-// key (sent as ESC and that key), or what xterm, tmux, rxvt and the Linux
-// console send for the cursor, function and keypad keys, with their modifiers.
-// Any other sequence is one key that fits nowhere.
+// ESC and the characters of its sequence (as escapeSequenceLength counts them)
+// as one key: ESC alone, Alt with a key (sent as ESC and that key), or what
+// xterm, tmux, rxvt and the Linux console send for the cursor, function and
+// keypad keys, with their modifiers. Any other sequence is one key that fits
+// nowhere.
 Key pcKeyFromEscapeSequence(std::u32string_view afterEscape);
+
+// The characters the terminal sent, taken off as PC keys one whole key at a
+// time; characters that make no PC key are dropped.
+class TerminalInput {
+ public:
+  void add(char32_t character);
+  // Nothing more came within the escape delay.
+  void pause() { paused_ = true; }
+  // Whether the characters so far end in an escape sequence that may go on.
+  bool waiting() const;
+  // The next whole key; nothing when none is whole yet.
+  std::optional<Key> take();
+
+ private:
+  std::u32string pending_;
+  bool paused_ = false;
+};
 
 }  // namespace starwrest

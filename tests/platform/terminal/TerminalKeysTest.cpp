@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Keys.h"
 
 namespace starwrest {
@@ -25,11 +28,25 @@ TEST(TerminalKeys, CharactersBecomePcKeys) {
 
 TEST(TerminalKeys, SequencesEndWhereTheirKeyEnds) {
   for (const std::u32string_view more : {U"", U"[", U"[1", U"[1;5", U"O", U"O5", U"\x1b", U"\x1b[", U"[[", U"[200"}) {
-    EXPECT_FALSE(escapeSequenceComplete(more)) << more.size();
+    EXPECT_EQ(escapeSequenceLength(more, false), std::nullopt) << more.size();
   }
   for (const std::u32string_view whole : {U"7", U"y", U"[A", U"[1~", U"[1;5D", U"OP", U"Op", U"O5P", U"[[A", U"[Z",
-                                          U"\x1b[A", U"\x1b" U"7", U"[200~", U"[2$", U"[\r", U"[1;5;5;5;5;5;5;5;5;5"}) {
-    EXPECT_TRUE(escapeSequenceComplete(whole)) << whole.size();
+                                          U"\x1b[A", U"\x1bOP", U"[200~", U"[2$", U"[\r"}) {
+    EXPECT_EQ(escapeSequenceLength(whole, false), whole.size()) << whole.size();
+  }
+  // What follows a key's sequence, or what a pause cuts short, and the length of the key
+  const struct {
+    std::u32string_view afterEscape;
+    bool paused;
+    std::size_t length;
+  } cases[] = {
+      {U"[A[B", false, 2},    {U"7x", false, 1},        {U"OPx", false, 2},     {U"\x1b" U"7", false, 0},
+      {U"\x1b\x1b", false, 0}, {U"\x1b[A\x1b", false, 3}, {U"", true, 0},         {U"[1;5", true, 4},
+      {U"O5", true, 2},       {U"\x1b", true, 0},        {U"\x1b[1", true, 0},    {U"[1;5;5;5;5;5;5;5;5;5", false, 16},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(escapeSequenceLength(c.afterEscape, c.paused), c.length)
+        << std::string(c.afterEscape.begin(), c.afterEscape.end()) << (c.paused ? " paused" : "");
   }
 }
 
@@ -40,7 +57,7 @@ TEST(TerminalKeys, EscapeSequencesAreOneKey) {
     Key key;
   } cases[] = {
       // ESC alone, and Alt with a key of the main block
-      {U"", "\x1b"}, {U"\x1b", pc(0x01)}, {U"7", pc(0x7E)}, {U"1", pc(0x78)}, {U"0", pc(0x81)}, {U"!", pc(0x78)},
+      {U"", "\x1b"}, {U"7", pc(0x7E)}, {U"1", pc(0x78)}, {U"0", pc(0x81)}, {U"!", pc(0x78)},
       {U"-", pc(0x82)}, {U"=", pc(0x83)}, {U"q", pc(0x10)}, {U"y", pc(0x15)}, {U"Y", pc(0x15)}, {U"m", pc(0x32)},
       {U"[", pc(0x1A)}, {U"O", pc(0x18)}, {U"/", pc(0x35)}, {U"\x7f", pc(0x0E)}, {U"\r", pc(0x1C)},
       {U"\t", pc(0xA5)},
@@ -68,13 +85,87 @@ TEST(TerminalKeys, EscapeSequencesAreOneKey) {
       {U"Om", "-"}, {U"Oj", "*"}, {U"Oo", "/"},
       // anything else is one key that fits nowhere
       {U"[200~", keys::kUnknown}, {U"[99~", keys::kUnknown}, {U"[?1;2c", keys::kUnknown}, {U"[E", keys::kUnknown},
-      {U"OX", keys::kUnknown}, {U"\x1b" U"7", keys::kUnknown}, {U"\x1bOp", keys::kUnknown},
-      {U"\x1b\x1b", keys::kUnknown}, {U"\u00e9", keys::kUnknown}, {U"\x01", keys::kUnknown},
+      {U"OX", keys::kUnknown}, {U"\x1bOp", keys::kUnknown}, {U"\x1b[200~", keys::kUnknown},
+      {U"\u00e9", keys::kUnknown}, {U"\x01", keys::kUnknown},
       {U"[1:5A", keys::kUnknown}, {U"[\r", keys::kUnknown},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pcKeyFromEscapeSequence(c.afterEscape), c.key) << std::string(c.afterEscape.begin(), c.afterEscape.end());
+    const std::string shown(c.afterEscape.begin(), c.afterEscape.end());
+    EXPECT_EQ(escapeSequenceLength(c.afterEscape, true), c.afterEscape.size()) << shown;
+    EXPECT_EQ(pcKeyFromEscapeSequence(c.afterEscape), c.key) << shown;
   }
+}
+
+// The keys read from what the terminal sends: each part arrives at once, then
+// nothing within the escape delay; every key is taken as soon as it is whole.
+std::vector<Key> keysRead(const std::vector<std::u32string_view>& parts) {
+  TerminalInput input;
+  std::vector<Key> read;
+  const auto takeWhole = [&] {
+    while (const auto key = input.take()) read.push_back(*key);
+  };
+  for (const std::u32string_view part : parts) {
+    for (const char32_t character : part) {
+      input.add(character);
+      takeWhole();
+    }
+    input.pause();
+    takeWhole();
+  }
+  EXPECT_FALSE(input.waiting());
+  return read;
+}
+
+TEST(TerminalKeys, WhatTheTerminalSendsSplitsIntoKeys) {
+  const Key escape = "\x1b";
+  const Key altUp = pc(0x98);
+  const Key altX = pc(0x2D);
+  const std::u32string twentyEscapes(20, U'\x1b');
+  const struct {
+    std::vector<std::u32string_view> parts;
+    std::vector<Key> keys;
+  } cases[] = {
+      {{U"\x1b"}, {escape}},
+      {{U"\x1b\x1b"}, {escape, escape}},
+      {{U"\x1b\x1b\x1b"}, {escape, escape, escape}},
+      {{twentyEscapes}, std::vector<Key>(20, escape)},  // more than the longest sequence
+      {{U"\x1b", U"\x1b"}, {escape, escape}},
+      // Alt with a cursor or function key, as rxvt and xterm send it
+      {{U"\x1b\x1b[A"}, {altUp}},
+      {{U"\x1b\x1bOP"}, {pc(0x68)}},
+      {{U"\x1b\x1b\x1b[A"}, {escape, altUp}},
+      {{U"\x1b\x1b[200~"}, {keys::kUnknown}},
+      // after a whole key the next starts at once
+      {{U"\x1b[A\x1b"}, {keys::kUp, escape}},
+      {{U"\x1b[A\x1b[B"}, {keys::kUp, keys::kDown}},
+      {{U"a\x1bx"}, {"a", altX}},
+      // ESC and a character is Alt with it; ESC before that is ESC
+      {{U"\x1bx"}, {altX}},
+      {{U"\x1b\x1bx"}, {escape, altX}},
+      {{U"\x1b\x1b" U"7"}, {escape, pc(0x7E)}},
+      {{U"\x1b\x1b["}, {escape, pc(0x1A)}},
+      // what a pause cuts short
+      {{U"\x1b", U"[A"}, {escape, "[", "A"}},
+      {{U"\x1b[1;5", U"A"}, {keys::kUnknown, "A"}},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::u32string_view part : c.parts) shown += std::string(part.begin(), part.end()) + " | ";
+    EXPECT_EQ(keysRead(c.parts), c.keys) << shown;
+  }
+}
+
+TEST(TerminalKeys, AKeyWaitsUntilItIsWhole) {
+  TerminalInput input;
+  for (const char32_t character : std::u32string_view(U"\x1b\x1b[1;3")) {
+    input.add(character);
+    EXPECT_EQ(input.take(), std::nullopt);
+    EXPECT_TRUE(input.waiting());
+  }
+  input.add('A');
+  EXPECT_EQ(input.take(), pc(0x98));
+  EXPECT_FALSE(input.waiting());
+  EXPECT_EQ(input.take(), std::nullopt);
 }
 
 }  // namespace
