@@ -64,6 +64,16 @@ SDL_Keycode keypadMovement(SDL_Keycode keycode) {
 // The character keys of the main block, whose keycode is their unshifted character.
 bool typesText(SDL_Keycode keycode) { return keycode > ' ' && keycode < 127; }
 
+// Ctrl with a letter, [, \ or ] gives the control character of the PC
+// keyboard (Ctrl+A is 1, Ctrl+[ is ESC), as a terminal sends it.
+std::optional<Key> controlCharacter(SDL_Keycode keycode) {
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return Key(1, static_cast<char>(keycode - SDLK_a + 1));
+  if (keycode >= SDLK_LEFTBRACKET && keycode <= SDLK_RIGHTBRACKET) {
+    return Key(1, static_cast<char>(keycode - SDLK_LEFTBRACKET + keys::kEscape));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers) {
@@ -80,6 +90,7 @@ std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers) {
   if (character != 0) return modifier == Modifier::Alt ? keys::altKey(static_cast<char32_t>(character)) : Key(1, character);
   if (const auto name = nameOf(keycode)) return keys::pcKey(*name, modifier);
   if (modifier == Modifier::Alt && typesText(keycode)) return keys::altKey(static_cast<char32_t>(keycode));
+  if (modifier == Modifier::Control) return controlCharacter(keycode);
   return std::nullopt;
 }
 

@@ -14,7 +14,8 @@ namespace starwrest {
 // and the extended keys (arrows, Home, End, Page Up/Down, Insert, Delete,
 // F1..F12, with Shift, Ctrl or Alt held; Shift+TAB), as character 0 plus scan
 // code. With Alt (not AltGr) a letter, digit or other key of the main block
-// gives the PC's Alt code too. Other keys that type text arrive as text input
+// gives the PC's Alt code too, and with Ctrl a letter, [, \ or ] its control
+// character. Other keys that type text arrive as text input
 // instead; so do the keypad's digits while Num Lock is on (off, they move like
 // the arrows and the keys above them).
 std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers);
@@ -23,8 +24,8 @@ std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers);
 std::vector<Key> keysForText(std::string_view utf8);
 
 // The window's key presses and typed text in the order they come. A press that
-// gave an Alt key drops the text the same press types, so that Alt+7 is not
-// also a 7.
+// gave an Alt key or a control character drops the text the same press types,
+// so that Alt+7 is not also a 7.
 class KeyMapper {
  public:
   std::optional<Key> keyDown(SDL_Keycode keycode, Uint16 modifiers);

@@ -52,6 +52,9 @@ TEST(KeyMapping, ModifiersGiveThePcCodes) {
       {SDLK_ESCAPE, KMOD_LALT, pc(0x01)},
       {SDLK_q, KMOD_RALT | KMOD_MODE, std::nullopt},  // AltGr types its character
       {SDLK_7, KMOD_LCTRL, std::nullopt},       {SDLK_SPACE, KMOD_LALT, std::nullopt},
+      {SDLK_a, KMOD_LCTRL, "\x01"},             {SDLK_h, KMOD_RCTRL, "\x08"},
+      {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "\x1a"}, {SDLK_LEFTBRACKET, KMOD_LCTRL, "\x1b"},
+      {SDLK_RIGHTBRACKET, KMOD_LCTRL, "\x1d"},  {SDLK_SLASH, KMOD_LCTRL, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keyForKeyDown(c.keycode, c.modifiers), c.key) << SDL_GetKeyName(c.keycode) << " " << c.modifiers;
@@ -69,6 +72,8 @@ TEST(KeyMapping, AnAltKeyTypesNoText) {
   EXPECT_EQ(mapper.text("x"), std::vector<Key>{"x"});
   EXPECT_EQ(mapper.keyDown(SDLK_q, KMOD_RALT | KMOD_MODE), std::nullopt);
   EXPECT_EQ(mapper.text("@"), std::vector<Key>{"@"});
+  EXPECT_EQ(mapper.keyDown(SDLK_c, KMOD_LCTRL), Key("\x03"));
+  EXPECT_EQ(mapper.text("c"), std::vector<Key>{}) << "where the system types a text for Ctrl+C too";
 }
 
 TEST(KeyMapping, KeypadMovesOnlyWithNumLockOff) {
