@@ -320,13 +320,15 @@ class Planner {
 
   // In the last turn ships in flight count more than ships at base: the
   // spare ships of a planet nothing can reach now leave on a journey that
-  // outlasts the game.
+  // outlasts the game. It ends at an own planet, so that they only join it
+  // when the players have the remaining conflicts resolved.
   void flyPastTheEnd() {
     for (int s = 1; s <= view_.planetCount; ++s) {
       if (!mine(s) || spare(s) == 0 || reachableNow(s)) continue;
       int destination = 0;
       for (int d = 1; d <= view_.planetCount; ++d) {
-        if (arrival(s, d) > 1 && (destination == 0 || distance(s, d) < distance(s, destination))) destination = d;
+        if (!mine(d) || arrival(s, d) == 1) continue;
+        if (destination == 0 || distance(s, d) < distance(s, destination)) destination = d;
       }
       if (destination != 0) send(s, destination, spare(s));
     }

@@ -42,7 +42,8 @@ struct PlayingStyle {
   // take, where the next strikes start.
   bool forward = false;
   // In the last turn sends the spare ships of planets nothing can reach
-  // then on a journey that outlasts the game, where they count more.
+  // then to an own planet too far to arrive before the game ends: ships in
+  // flight count more.
   bool lastShipsInFlight = false;
 };
 
