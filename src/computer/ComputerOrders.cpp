@@ -53,6 +53,7 @@ class Planner {
       attackBlindly();
     }
     if (style_.forward) moveForward();
+    if (style_.lastShipsInFlight && resolutionsLeft() == 1) flyPastTheEnd();
     return orders_;
   }
 
@@ -302,6 +303,34 @@ class Planner {
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
       }
       if (best != s) send(s, best, spare(s));
+    }
+  }
+
+  // Whether ships could land on the planet in this resolution: launches
+  // seen that land now, or ships any opponent's planet in reach sends now.
+  bool reachableNow(int p) const {
+    for (const SeenLaunch& launch : view_.launches) {
+      if (landing(launch, p) == view_.turn) return true;
+    }
+    for (int q = 1; q <= view_.planetCount; ++q) {
+      if (!mine(q) && !neutral(q) && arrival(q, p) == 1) return true;
+    }
+    return false;
+  }
+
+  // In the last turn ships in flight count more than ships at base: the
+  // spare ships of a planet nothing can reach now leave on a journey that
+  // outlasts the game. It ends at an own planet, so that they only join it
+  // when the players have the remaining conflicts resolved.
+  void flyPastTheEnd() {
+    for (int s = 1; s <= view_.planetCount; ++s) {
+      if (!mine(s) || spare(s) == 0 || reachableNow(s)) continue;
+      int destination = 0;
+      for (int d = 1; d <= view_.planetCount; ++d) {
+        if (!mine(d) || arrival(s, d) == 1) continue;
+        if (destination == 0 || distance(s, d) < distance(s, destination)) destination = d;
+      }
+      if (destination != 0) send(s, destination, spare(s));
     }
   }
 

@@ -9,7 +9,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::easy:
       return {.weighOdds = false};
     case ComputerLevel::normal:
-      return {.overkill = 2, .neutralOverkill = 1.5, .heldShipCost = 1.5, .forward = true};
+      return {.overkill = 2, .neutralOverkill = 1.5, .heldShipCost = 1.5, .forward = true, .lastShipsInFlight = true};
     case ComputerLevel::hard:
       return {.neutralDefenders = 10,
               .defenceBonus = kDefenceBonusBase + 1,
@@ -20,7 +20,8 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .jointReach = 2,
               .enemyKeeps = 0.3,
               .heldShipCost = 1.5,
-              .forward = true};
+              .forward = true,
+              .lastShipsInFlight = true};
   }
   return {};
 }

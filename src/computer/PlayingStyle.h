@@ -41,6 +41,10 @@ struct PlayingStyle {
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;
+  // In the last turn sends the spare ships of planets nothing can reach
+  // then to an own planet too far to arrive before the game ends: ships in
+  // flight count more.
+  bool lastShipsInFlight = false;
 };
 
 PlayingStyle playingStyle(ComputerLevel level);

@@ -188,5 +188,50 @@ TEST(ComputerOrders, NormalAndHardHoldShipsAgainstALaunchThatMayLandNow) {
   }
 }
 
+// Player 2's home B in the corner holds 8 ships, too few for anything that
+// lands in time: the neutral C lies far away, the rival home A shows 40.
+// Player 2's empty D lies in another corner.
+TEST(ComputerOrders, NormalAndHardSendSafeShipsPastTheEndInTheLastTurn) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 4);
+  const std::array<std::array<int, 2>, 4> cells{{{1, 1}, {16, 16}, {8, 8}, {16, 1}}};
+  for (int p = 1; p <= 4; ++p) {
+    state.planets[static_cast<std::size_t>(p)].mapX = cells[static_cast<std::size_t>(p - 1)][0];
+    state.planets[static_cast<std::size_t>(p)].mapY = cells[static_cast<std::size_t>(p - 1)][1];
+  }
+  state.planets[1].shipsAtTurnStart = 40;
+  state.planets[2].ships = 8;
+  state.planets[2].shipsAtTurnStart = 8;
+  state.planets[4].ships = 0;
+  state.planets[4].shipsAtTurnStart = 0;
+  struct Case {
+    const char* what;
+    int turn;
+    int rivalX;
+    int launchTurn;
+    int ownerOfD;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"nothing can reach B", 20, 1, 0, 2, {{2, 4, 8}}},
+      {"a turn is still to come", 19, 1, 0, 2, {}},
+      {"A lies in reach of B", 20, 15, 0, 2, {}},
+      {"ships seen leaving A may land on B now", 20, 1, 10, 2, {}},
+      {"no other own planet to fly to", 20, 1, 0, 0, {}},
+  };
+  for (const ComputerLevel level : {ComputerLevel::normal, ComputerLevel::hard}) {
+    for (const Case& c : cases) {
+      state.turn = c.turn;
+      state.planets[4].owner = c.ownerOfD;
+      state.planets[1].mapX = c.rivalX;
+      state.planets[1].mapY = c.rivalX;
+      SeatView view = seatView(state, 2);
+      if (c.launchTurn != 0) view.launches = {{.owner = 1, .source = 1, .turn = c.launchTurn, .ships = 5, .killPercent = 40}};
+      RandomSource random(1);
+      EXPECT_EQ(decideOrders(view, level, random), c.orders) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace starwrest
