@@ -172,6 +172,19 @@ class Planner {
     return std::min(held, planet(p).ships);
   }
 
+  // Whether ships seen leaving an opponent's planet could land on the planet
+  // by that resolution, more than it holds by then.
+  bool threatenedUntil(int p, int resolution) const {
+    const double defence = std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
+    for (const SeenLaunch& launch : view_.launches) {
+      const int lands = landing(launch, p);
+      if (lands < view_.turn || lands > resolution) continue;
+      const int held = planet(p).ships + planet(p).production * (lands - view_.turn);
+      if (attackersNeeded(launch.ships, launch.killPercent, defence, 0) > held) return true;
+    }
+    return false;
+  }
+
   void send(int source, int destination, int ships) {
     orders_.push_back({source, destination, ships});
     at(spare_, source) -= ships;
@@ -300,6 +313,7 @@ class Planner {
         if (!mine(f) || arrival(s, f) > 2) continue;
         // Ships that would arrive too late to strike from there stay.
         if (arrival(s, f) + 1 > resolutionsLeft()) continue;
+        if (style_.forwardOutOfReach && threatenedUntil(f, view_.turn + arrival(s, f) - 1)) continue;
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
       }
       if (best != s) send(s, best, spare(s));

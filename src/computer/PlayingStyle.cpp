@@ -9,13 +9,18 @@ PlayingStyle playingStyle(ComputerLevel level) {
     case ComputerLevel::easy:
       return {.weighOdds = false};
     case ComputerLevel::normal:
-      return {.overkill = 2, .neutralOverkill = 1.5, .heldShipCost = 1.5, .forward = true, .lastShipsInFlight = true};
+      return {.overkill = 2,
+              .neutralOverkill = 1.5,
+              .heldShipCost = 1.5,
+              .forward = true,
+              .forwardOutOfReach = true,
+              .lastShipsInFlight = true};
     case ComputerLevel::hard:
       return {.neutralDefenders = 10,
               .defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
               .overkill = 3,
-              .neutralOverkill = 1.5,
+              .neutralOverkill = 2.5,
               .joinStrikes = true,
               .jointReach = 2,
               .enemyKeeps = 0.3,

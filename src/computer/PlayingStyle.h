@@ -41,6 +41,9 @@ struct PlayingStyle {
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;
+  // Moves them only to a planet that ships seen leaving an opponent's planet
+  // cannot take before they land there.
+  bool forwardOutOfReach = false;
   // In the last turn sends the spare ships of planets nothing can reach
   // then to an own planet too far to arrive before the game ends: ships in
   // flight count more.

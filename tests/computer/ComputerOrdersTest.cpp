@@ -111,6 +111,30 @@ TEST(ComputerOrders, NormalAndHardMoveIdleShipsTowardsThePlanetsToTake) {
   }
 }
 
+// In turn 10, five ships that left A in turn 1 may land on the empty D now;
+// ships B sends there would land in the next resolution.
+TEST(ComputerOrders, NormalMovesIdleShipsOnlyWhereNoLaunchSeenCanTakeThemFirst) {
+  GameState state = idleShipsGalaxy();
+  state.turn = 10;
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    int launchTurn;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"normal, D may fall first", ComputerLevel::normal, 1, {}},
+      {"normal, D may fall a resolution later", ComputerLevel::normal, 3, {{2, 4, 8}}},
+      {"hard moves on", ComputerLevel::hard, 1, {{2, 4, 8}}},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.launches = {{.owner = 1, .source = 1, .turn = c.launchTurn, .ships = 5, .killPercent = 40}};
+    RandomSource random(1);
+    EXPECT_EQ(decideOrders(view, c.level, random), c.orders) << c.what;
+  }
+}
+
 TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 20);
