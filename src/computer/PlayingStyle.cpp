@@ -16,10 +16,10 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .forwardOutOfReach = true,
               .lastShipsInFlight = true};
     case ComputerLevel::hard:
-      return {.neutralDefenders = 10,
+      return {.neutralDefenders = 8,
               .defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
-              .overkill = 3,
+              .overkill = 4,
               .neutralOverkill = 2.5,
               .joinStrikes = true,
               .jointReach = 2,
