@@ -148,6 +148,11 @@ class Planner {
     return planet(target).owner == leader_ ? 2 * value : kOtherEnemyWeight * value;
   }
 
+  // The kill percentage an own planet defends with on an average roll.
+  double averageDefence(int p) const {
+    return std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
+  }
+
   // When ships launched in `launch.turn` from its planet land on `target`.
   int landing(const SeenLaunch& launch, int target) const { return launch.turn + arrival(launch.source, target) - 1; }
 
@@ -158,7 +163,7 @@ class Planner {
     const double production = planet(p).production;
     const double holding =
         kScorePerPlanet + kScorePerProduction * production + planet(p).killPercent + production * resolutionsLeft();
-    const double defence = std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
+    const double defence = averageDefence(p);
     int held = 0;
     for (const SeenLaunch& launch : view_.launches) {
       if (landing(launch, p) != view_.turn) continue;
@@ -175,7 +180,7 @@ class Planner {
   // Whether ships seen leaving an opponent's planet could land on the planet
   // by that resolution, more than it holds by then.
   bool threatenedUntil(int p, int resolution) const {
-    const double defence = std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
+    const double defence = averageDefence(p);
     for (const SeenLaunch& launch : view_.launches) {
       const int lands = landing(launch, p);
       if (lands < view_.turn || lands > resolution) continue;
