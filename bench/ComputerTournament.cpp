@@ -137,19 +137,13 @@ struct GameRecord {
   std::vector<TurnFigures> turns;
 };
 
-TurnFigures figuresOf(const GameState& state, int player) {
-  TurnFigures figures;
-  for (int p = 1; p <= state.planetCount; ++p) {
-    const Planet& planet = state.planets[static_cast<std::size_t>(p)];
-    if (planet.owner != player) continue;
-    ++figures.planets;
-    figures.shipsAtBase += planet.ships;
-  }
-  for (int row = 1; row <= state.fleetCount; ++row) {
-    const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
-    if (fleet.owner == player) figures.shipsInFlight += fleet.ships;
-  }
-  return figures;
+// The standings' columns of the player, counted afresh.
+TurnFigures figuresOf(GameState& state, int player) {
+  computeStandings(state);
+  const auto& row = state.stats[static_cast<std::size_t>(player)];
+  return {.planets = static_cast<int>(row[kPlanets]),
+          .shipsAtBase = static_cast<int>(row[kShipsAtBase]),
+          .shipsInFlight = static_cast<int>(row[kShipsInTransit])};
 }
 
 // Plays one game; records the final scores of players 1..n and the timed

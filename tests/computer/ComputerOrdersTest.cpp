@@ -62,12 +62,7 @@ TEST(ComputerOrders, EveryOrderPassesTheChecksOfATypedOrder) {
 GameState openingGalaxy() {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 3);
-  state.planets[1].mapX = 1;
-  state.planets[1].mapY = 1;
-  state.planets[2].mapX = 15;
-  state.planets[2].mapY = 15;
-  state.planets[3].mapX = 16;
-  state.planets[3].mapY = 15;
+  testing::placePlanets(state, {{1, 1}, {15, 15}, {16, 15}});
   state.planets[2].ships = 20;
   state.planets[2].shipsAtTurnStart = 20;
   return state;
@@ -89,12 +84,7 @@ TEST(ComputerOrders, NormalAndHardTakeTheNearNeutralPlanet) {
 GameState idleShipsGalaxy() {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 4);
-  const std::array<std::array<int, 2>, 4> cells{{{1, 1}, {16, 16}, {8, 8}, {14, 14}}};
-  for (int p = 1; p <= 4; ++p) {
-    Planet& planet = state.planets[static_cast<std::size_t>(p)];
-    planet.mapX = cells[static_cast<std::size_t>(p - 1)][0];
-    planet.mapY = cells[static_cast<std::size_t>(p - 1)][1];
-  }
+  testing::placePlanets(state, {{1, 1}, {16, 16}, {8, 8}, {14, 14}});
   state.planets[2].ships = 8;
   state.planets[2].shipsAtTurnStart = 8;
   state.planets[4].owner = 2;
@@ -218,11 +208,7 @@ TEST(ComputerOrders, NormalAndHardHoldShipsAgainstALaunchThatMayLandNow) {
 TEST(ComputerOrders, NormalAndHardSendSafeShipsPastTheEndInTheLastTurn) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 4);
-  const std::array<std::array<int, 2>, 4> cells{{{1, 1}, {16, 16}, {8, 8}, {16, 1}}};
-  for (int p = 1; p <= 4; ++p) {
-    state.planets[static_cast<std::size_t>(p)].mapX = cells[static_cast<std::size_t>(p - 1)][0];
-    state.planets[static_cast<std::size_t>(p)].mapY = cells[static_cast<std::size_t>(p - 1)][1];
-  }
+  testing::placePlanets(state, {{1, 1}, {16, 16}, {8, 8}, {16, 1}});
   state.planets[1].shipsAtTurnStart = 40;
   state.planets[2].ships = 8;
   state.planets[2].shipsAtTurnStart = 8;

@@ -13,11 +13,7 @@ namespace {
 GameState lineGalaxy(int turn, int shownOnA) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 5);
-  const int cells[5][2] = {{1, 1}, {16, 16}, {3, 1}, {5, 1}, {9, 1}};
-  for (int p = 1; p <= 5; ++p) {
-    state.planets[static_cast<std::size_t>(p)].mapX = cells[p - 1][0];
-    state.planets[static_cast<std::size_t>(p)].mapY = cells[p - 1][1];
-  }
+  testing::placePlanets(state, {{1, 1}, {16, 16}, {3, 1}, {5, 1}, {9, 1}});
   state.turn = turn;
   state.planets[1].shipsAtTurnStart = shownOnA;
   state.planets[2].shipsAtTurnStart = 10 * turn;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -34,6 +35,21 @@ inline void setUpGalaxy(GameState& state, int players, int planets) {
                     .mapX = 1 + (i - 1) % kMapSize,
                     .mapY = 1 + (i - 1) / kMapSize};
     state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = i;
+  }
+}
+
+// Planets 1.. moved to these map cells, in order; the occupancy grid follows.
+inline void placePlanets(GameState& state, std::initializer_list<std::array<int, 2>> cells) {
+  for (std::size_t p = 1; p <= cells.size(); ++p) {
+    const Planet& planet = state.planets[p];
+    state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = 0;
+  }
+  int p = 0;
+  for (const auto& [x, y] : cells) {
+    Planet& planet = state.planets[static_cast<std::size_t>(++p)];
+    planet.mapX = x;
+    planet.mapY = y;
+    state.occupancyGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = p;
   }
 }
 
