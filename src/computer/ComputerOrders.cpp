@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "computer/BattleOdds.h"
+#include "computer/FleetWatch.h"
 #include "computer/PlayingStyle.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -153,8 +154,7 @@ class Planner {
     return std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
   }
 
-  // When ships launched in `launch.turn` from its planet land on `target`.
-  int landing(const SeenLaunch& launch, int target) const { return launch.turn + arrival(launch.source, target) - 1; }
+  int landing(const SeenLaunch& launch, int target) const { return starwrest::landing(view_.planets, launch, target); }
 
   // The ships the planet holds back against the launches seen that could
   // land on it in this resolution. Each is thought to head for any of the

@@ -9,17 +9,6 @@ namespace starwrest {
 
 namespace {
 
-int arrivalBetween(const std::array<SeenPlanet, kMaxPlanets + 1>& table, int from, int to) {
-  const SeenPlanet& a = table[static_cast<std::size_t>(from)];
-  const SeenPlanet& b = table[static_cast<std::size_t>(to)];
-  return resolutionsToArrive(fleetDistance(a.mapX, a.mapY, b.mapX, b.mapY));
-}
-
-// The resolution in which ships launched in `turn` from `source` land on `target`.
-int landing(const FleetWatch& watch, const SeenLaunch& launch, int target) {
-  return launch.turn + arrivalBetween(watch.table, launch.source, target) - 1;
-}
-
 // Ships that left each planet in the turn before: what it showed, less what
 // the first arrival found there, or, with no arrival, what it shows now
 // less what it produced.
@@ -48,7 +37,7 @@ void crossOff(FleetWatch& watch, const ArrivalReport& report) {
   auto match = watch.launches.end();
   for (auto it = watch.launches.begin(); it != watch.launches.end(); ++it) {
     if (it->owner != report.owner || it->ships < report.ships) continue;
-    if (landing(watch, *it, report.target) != watch.tableTurn) continue;
+    if (landing(watch.table, *it, report.target) != watch.tableTurn) continue;
     if (it->ships == report.ships) {
       match = it;
       break;
@@ -63,7 +52,7 @@ void crossOff(FleetWatch& watch, const ArrivalReport& report) {
 // Whether the launch could still land anywhere after this resolution.
 bool stillInFlight(const FleetWatch& watch, const SeenLaunch& launch, int resolution) {
   for (int p = 1; p <= watch.planetCount; ++p) {
-    if (p != launch.source && landing(watch, launch, p) >= resolution) return true;
+    if (p != launch.source && landing(watch.table, launch, p) >= resolution) return true;
   }
   return false;
 }
@@ -79,6 +68,12 @@ void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& repor
 }
 
 }  // namespace
+
+int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {
+  const SeenPlanet& from = table[static_cast<std::size_t>(launch.source)];
+  const SeenPlanet& to = table[static_cast<std::size_t>(target)];
+  return launch.turn + resolutionsToArrive(fleetDistance(from.mapX, from.mapY, to.mapX, to.mapY)) - 1;
+}
 
 void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
   if (watch.tableTurn == view.turn) return;

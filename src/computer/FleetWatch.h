@@ -28,6 +28,10 @@ struct FleetWatch {
 // seat's own planets now are not looked at.
 void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports);
 
+// The resolution in which ships of the launch land on `target`, as the
+// table's map places the planets.
+int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target);
+
 // The noted launches of the other players, for the seat's view.
 std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player);
 
