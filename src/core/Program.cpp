@@ -27,7 +27,7 @@ void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options)
 }
 
 ProgramEnd stopped(const Game& game, std::string_view program) {
-  ProgramEnd end{.stopped = true, .exitStatus = stopSignal() != 0 ? 128 + stopSignal() : 0, .message = {}};
+  ProgramEnd end{.stopped = true, .exitStatus = exitStatusAfterStop(0), .message = {}};
   if (const GameState* state = game.rescue.state()) end.message = writeRescueSave(*state, program);
   return end;
 }

@@ -61,7 +61,7 @@ std::optional<Key> altKey(char32_t character) {
   switch (character) {
     case kBackspace:
     case 127: return extended(0x0E);
-    case '\t': return extended(static_cast<char>(0xA5));
+    case '\t': return pcKey(KeyName::Tab, Modifier::Alt);
     case kReturn: return extended(0x1C);
     case kEscape: return extended(0x01);
     default: break;

@@ -14,20 +14,6 @@ constexpr char kEscape = 27;
 // An extended key: character 0 followed by the scan code.
 inline Key extended(char scanCode) { return Key{'\0', scanCode}; }
 
-inline const Key kUp = extended('H');
-inline const Key kDown = extended('P');
-inline const Key kLeft = extended('K');
-inline const Key kRight = extended('M');
-inline const Key kHome = extended('G');
-inline const Key kEnd = extended('O');
-inline const Key kPageUp = extended('I');
-inline const Key kPageDown = extended('Q');
-inline const Key kInsert = extended('R');
-inline const Key kDelete = extended('S');
-
-// F1..F10 carry the scan codes 59..68.
-inline Key functionKey(int number) { return extended(static_cast<char>(58 + number)); }
-
 inline bool isExtended(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
 
 // A key the PC has no code for: an extended key with no scan code. It counts
@@ -52,5 +38,19 @@ Key pcKey(KeyName name, Modifier modifier);
 // (either case, shifted or not: Alt+A, Alt+7, Alt+[), or with BACKSPACE, TAB,
 // RETURN or ESC; nothing for other characters.
 std::optional<Key> altKey(char32_t character);
+
+inline const Key kUp = pcKey(KeyName::Up, Modifier::None);
+inline const Key kDown = pcKey(KeyName::Down, Modifier::None);
+inline const Key kLeft = pcKey(KeyName::Left, Modifier::None);
+inline const Key kRight = pcKey(KeyName::Right, Modifier::None);
+inline const Key kHome = pcKey(KeyName::Home, Modifier::None);
+inline const Key kEnd = pcKey(KeyName::End, Modifier::None);
+inline const Key kPageUp = pcKey(KeyName::PageUp, Modifier::None);
+inline const Key kPageDown = pcKey(KeyName::PageDown, Modifier::None);
+inline const Key kInsert = pcKey(KeyName::Insert, Modifier::None);
+inline const Key kDelete = pcKey(KeyName::Delete, Modifier::None);
+
+// Function key n (1..12) alone.
+inline Key functionKey(int number) { return pcKey(functionKeyName(number), Modifier::None); }
 
 }  // namespace starwrest::keys

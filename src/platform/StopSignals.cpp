@@ -34,6 +34,8 @@ void recordStopSignals() {
 
 int stopSignal() { return recordedSignal; }
 
+int exitStatusAfterStop(int otherwise) { return recordedSignal != 0 ? 128 + recordedSignal : otherwise; }
+
 void quitIfStopSignal() {
   if (recordedSignal != 0) throw QuitRequested{};
 }

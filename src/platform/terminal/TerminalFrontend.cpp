@@ -29,9 +29,6 @@ namespace {
 // ESC alone is told from the start of a key's escape sequence within this time.
 constexpr int kEscapeDelayMs = 25;
 
-// No wait lasts longer than this without a look for a stop signal.
-constexpr auto kStopCheck = std::chrono::milliseconds(50);
-
 bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
 
 // The glyphs need a UTF-8 locale; when the environment names none, C.UTF-8 serves.
@@ -61,7 +58,7 @@ bool inputClosed() {
 
 int waitMilliseconds(Nanoseconds remaining) {
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopCheck.count()));
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopSignalCheck.count()));
 }
 
 // Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
@@ -133,7 +130,7 @@ void TerminalFrontend::showTooSmallMessage() {
 void TerminalFrontend::waitUntilLargeEnough() {
   while (!largeEnough()) {
     showTooSmallMessage();
-    wtimeout(stdscr, static_cast<int>(kStopCheck.count()));
+    wtimeout(stdscr, static_cast<int>(kStopSignalCheck.count()));
     wint_t input = 0;
     if (wget_wch(stdscr, &input) == ERR && inputClosed()) throw QuitRequested{};
     quitIfStopSignal();
@@ -202,7 +199,7 @@ std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
     if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
     if (status == OK) {
       received_.add(static_cast<char32_t>(input));
-    } else if (sequence) {
+    } else if (status == ERR && sequence) {
       received_.pause();
     } else if (status == ERR) {
       if (now() >= deadline) return std::nullopt;
@@ -221,7 +218,7 @@ void TerminalFrontend::sleepFor(Nanoseconds duration) {
   const Nanoseconds deadline = now() + duration;
   for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
     quitIfStopSignal();
-    std::this_thread::sleep_for(std::min<Nanoseconds>(left, kStopCheck));
+    std::this_thread::sleep_for(std::min<Nanoseconds>(left, kStopSignalCheck));
   }
   quitIfStopSignal();
 }

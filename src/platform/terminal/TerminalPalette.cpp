@@ -1,7 +1,5 @@
 #include "platform/terminal/TerminalPalette.h"
 
-#include <term.h>
-
 #include <cstdlib>
 
 #include "platform/PcColours.h"
@@ -33,13 +31,13 @@ void TerminalPalette::start(bool themeColours) {
   if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
   colour_ = true;
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  scheme_ = colourSchemeFor(COLORS, announcesDirectColour(), themeColours || noColourAsked());
   // The PC's colours take a pair for each of the 256 combinations besides pair 0.
-  if (scheme_ != ColourScheme::theme && COLOR_PAIRS > 256) {
-    startPcColours();
-  } else {
-    scheme_ = ColourScheme::theme;
+  scheme_ = COLOR_PAIRS > 256 ? colourSchemeFor(COLORS, announcesDirectColour(), themeColours || noColourAsked())
+                              : ColourScheme::theme;
+  if (scheme_ == ColourScheme::theme) {
     startThemeColours();
+  } else {
+    startPcColours();
   }
 }
 

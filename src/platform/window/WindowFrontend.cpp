@@ -29,9 +29,6 @@ void startVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-// No wait lasts longer than this without a look for a stop signal.
-constexpr long long kStopCheck = 50;  // milliseconds
-
 }  // namespace
 
 // Without a display the window would never be seen. A driver chosen with
@@ -107,7 +104,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopCheck)))) {
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopSignalCheck.count())))) {
       handle(event);
     }
   }

@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
   }
   if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
   // A stop signal during the last screen ends the program as the signal asks.
-  return starwrest::stopSignal() != 0 ? 128 + starwrest::stopSignal() : end.exitStatus;
+  return starwrest::exitStatusAfterStop(end.exitStatus);
 }

@@ -8,6 +8,14 @@
 namespace starwrest {
 namespace {
 
+// NO_COLOR unset for the test's span, whatever the caller exported.
+struct NoColourUnset {
+  NoColourUnset() { unsetenv("NO_COLOR"); }
+  ~NoColourUnset() { unsetenv("NO_COLOR"); }
+  NoColourUnset(const NoColourUnset&) = delete;
+  NoColourUnset& operator=(const NoColourUnset&) = delete;
+};
+
 // Curses started on a terminal type of our choosing, writing nowhere.
 class CursesOn {
  public:
@@ -101,6 +109,7 @@ TEST(TerminalPalette, PcColoursWhereTheTerminalHasThem) {
       {"xterm-direct", 0x06, true, {0xAA5500, 0x000100, A_NORMAL}},  // black kept clear of the theme's
       {"xterm-direct", 0xF9, false, {0x5555FF, 0xFFFFFF, A_NORMAL}},
   };
+  const NoColourUnset noColour;
   for (const auto& c : cases) {
     CursesOn curses(c.terminalType);
     ASSERT_TRUE(curses.started()) << c.terminalType;
@@ -125,6 +134,7 @@ TEST(TerminalPalette, ThemeColoursWhenAskedFor) {
       {false, "1", COLOR_YELLOW},
       {true, nullptr, COLOR_YELLOW},
   };
+  const NoColourUnset noColour;
   for (const auto& c : cases) {
     if (c.noColour != nullptr) {
       setenv("NO_COLOR", c.noColour, 1);
@@ -137,7 +147,6 @@ TEST(TerminalPalette, ThemeColoursWhenAskedFor) {
     palette.start(c.themeColours);
     EXPECT_EQ(shownAs(palette, 0x06, true).foreground, c.brown) << c.themeColours << " " << (c.noColour ? c.noColour : "unset");
   }
-  unsetenv("NO_COLOR");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace starwrest {
 namespace {

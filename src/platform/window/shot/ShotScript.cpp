@@ -12,6 +12,9 @@ namespace starwrest {
 
 namespace {
 
+// The largest icon the tool draws, in pixels a side.
+constexpr int kLargestIcon = 1024;
+
 std::string unescape(std::string_view text, int line) {
   std::string keys;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -55,9 +58,11 @@ ShotScript::Shot iconShot(std::string_view argument, int line) {
   const ShotScript::IconArea area{numberArgument<int>(numbers[0], line), numberArgument<int>(numbers[1], line),
                                   numberArgument<int>(numbers[2], line), numberArgument<int>(numbers[3], line),
                                   numberArgument<int>(numbers[4], line)};
-  const bool inside = area.size > 0 && area.row >= 1 && area.column >= 1 && area.rows >= 1 && area.columns >= 1 &&
-                      area.row + area.rows - 1 <= TextScreen::kRows &&
-                      area.column + area.columns - 1 <= TextScreen::kColumns;
+  // Compared without sums, which a huge number would overflow.
+  const bool inside = area.size > 0 && area.size <= kLargestIcon && area.row >= 1 && area.column >= 1 &&
+                      area.rows >= 1 && area.columns >= 1 && area.row <= TextScreen::kRows &&
+                      area.column <= TextScreen::kColumns && area.rows <= TextScreen::kRows - area.row + 1 &&
+                      area.columns <= TextScreen::kColumns - area.column + 1;
   if (!inside) throw ShotScriptError("line " + std::to_string(line) + ": the icon's cells are off the screen");
   return {file, area};
 }

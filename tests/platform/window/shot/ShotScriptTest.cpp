@@ -32,7 +32,8 @@ TEST(ShotScript, RefusesWhatItCannotRead) {
   for (const char* text : {"seed x\n", "seed -1\n", "keys a\\q\n", "keys a\\\n", "wait soon\n", "shot\n", "jump 3\n",
                            "keys a\nseed 4\n",
                            "icon a.png 16 1 1 4\n", "icon a.png 16 1 1 4 4 4\n", "icon a.png 0 1 1 4 4\n",
-                           "icon a.png 16 23 1 4 4\n", "icon a.png 16 1 0 4 4\n", "icon a.png 16 1 1 4 x\n"}) {
+                           "icon a.png 16 23 1 4 4\n", "icon a.png 16 1 0 4 4\n", "icon a.png 16 1 1 4 x\n",
+                           "icon a.png 16 1 1 2147483647 4\n", "icon a.png 4096 1 1 4 4\n"}) {
     EXPECT_THROW(parseShotScript(text), ShotScriptError) << text;
   }
 }
