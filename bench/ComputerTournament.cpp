@@ -164,23 +164,14 @@ GameRecord playGame(std::uint64_t seed, const std::vector<Strategy>& seats, int 
   generateGalaxy(game);
   GameState& state = game.state;
   RandomSource chance(seed ^ 0x5DEECE66DULL);
-  // The table each seat was shown at its last entry.
-  std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
   FleetWatch watch;
   GameRecord record{.planetCount = state.planetCount, .scores = {}, .turns = {}};
   for (state.turn = 1; static_cast<float>(state.turn) <= state.lastTurn; ++state.turn) {
     computeStandings(state);
-    watchTurn(watch, seatView(state, 1), game.arrivalReports);
     for (int p = 1; p <= players; ++p) {
       if (state.stats[static_cast<std::size_t>(p)][kScore] == 0) continue;
       const auto start = Clock::now();
-      SeatView view = seatView(state, p);
-      const auto seat = static_cast<std::size_t>(p);
-      view.earlierTurn = state.turn - 1;
-      view.earlier = tables[seat];
-      tables[seat] = shownTable(view);
-      view.launches = launchesSeenBy(watch, p);
-      view.neutralShips = watch.neutralShips;
+      const SeatView view = watchedSeatView(watch, state, game.arrivalReports, p);
       const std::vector<ComputerOrder> orders = seats[static_cast<std::size_t>(p - 1)](view, chance);
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       if (p == timedSeat + 1 && state.planetCount == 40) {

@@ -18,15 +18,7 @@ constexpr std::int32_t kTurnPause = 200;
 EntryOutcome playComputerEntry(Game& game, int player) {
   if (hasNoEntry(game.state, player)) return EntryOutcome::Done;
   drawCommandBox(game, player);
-  SeatView view = seatView(game.state, player);
-  const auto seat = static_cast<std::size_t>(player);
-  view.earlierTurn = game.computers.tableTurns[seat];
-  view.earlier = game.computers.tables[seat];
-  game.computers.tableTurns[seat] = view.turn;
-  game.computers.tables[seat] = shownTable(view);
-  watchTurn(game.computers.watch, view, game.arrivalReports);
-  view.launches = launchesSeenBy(game.computers.watch, player);
-  view.neutralShips = game.computers.watch.neutralShips;
+  const SeatView view = watchedSeatView(game.computers.watch, game.state, game.arrivalReports, player);
   for (const ComputerOrder& order : decideOrders(view, game.computers.level, game.computers.random)) {
     // Refused like a typed order: nothing changes.
     sendFleet(game, player, order.source, order.destination, order.ships);

@@ -31,6 +31,8 @@ constexpr double kOtherEnemyWeight = 1.3;
 constexpr double kKnownNeutralMargin = 2;
 // Spare ships below this stay where they are rather than travel.
 constexpr int kSmallestTransfer = 5;
+// What an owned planet scores besides its ships.
+double planetPoints(double production, double kill) { return kScorePerPlanet + kScorePerProduction * production + kill; }
 // Farther than any two planets lie apart.
 constexpr float kFar = 100;
 
@@ -73,7 +75,8 @@ class Planner {
   }
   int arrival(int a, int b) const { return resolutionsToArrive(distance(a, b)); }
   // Resolutions still to come, this turn's included.
-  int resolutionsLeft() const { return static_cast<int>(std::floor(view_.lastTurn)) - view_.turn + 1; }
+  // In double: a game may be billions of turns long.
+  double resolutionsLeft() const { return std::floor(static_cast<double>(view_.lastTurn)) - view_.turn + 1; }
 
   // The kill percentage a planet defends with. A neutral planet's is not
   // shown: it is taken as the average, and the ships expected there are
@@ -83,24 +86,21 @@ class Planner {
     return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
   }
 
-  // The ships a report showed on a neutral planet, or else the style's guess.
-  double neutralDefenders(int p) const {
-    const auto& seen = view_.neutralShips[static_cast<std::size_t>(p)];
-    return seen ? *seen : style_.neutralDefenders;
-  }
-
   // Attackers from `source` that take `target` when they arrive after k
   // resolutions. The ships on a neutral planet no report has shown are a
   // guess already: no margin is added to it. Of an enemy planet's shown
   // ships counts the share its owner is reckoned to leave at home, and what
   // it produces until then.
   int needed(int source, int target, int k) const {
+    const double attackerKill = planet(source).killPercent;
+    if (neutral(target)) {
+      const auto& seen = view_.neutralShips[static_cast<std::size_t>(target)];
+      const double defenders = seen ? *seen : style_.neutralDefenders;
+      return attackersNeeded(defenders, defenceKill(target), attackerKill, seen ? kKnownNeutralMargin : 0);
+    }
     const SeenPlanet& aim = planet(target);
-    const double defenders = neutral(target) ? neutralDefenders(target)
-                                             : at(keeps_, aim.owner) * aim.shipsAtTurnStart + aim.production * (k - 1);
-    const bool guessed = neutral(target) && !view_.neutralShips[static_cast<std::size_t>(target)];
-    const double margin = guessed ? 0 : neutral(target) ? kKnownNeutralMargin : style_.margin;
-    return attackersNeeded(defenders, defenceKill(target), planet(source).killPercent, margin);
+    const double defenders = at(keeps_, aim.owner) * aim.shipsAtTurnStart + aim.production * (k - 1);
+    return attackersNeeded(defenders, defenceKill(target), attackerKill, style_.margin);
   }
 
   // The share of its ships each opponent left at home last turn: what his
@@ -130,9 +130,7 @@ class Planner {
     for (int p = 1; p <= view_.planetCount; ++p) {
       const SeenPlanet& seen = planet(p);
       if (seen.owner == 0 || seen.owner == view_.player) continue;
-      const double figures = seen.shipsAtTurnStart + seen.killPercent;
-      shown[static_cast<std::size_t>(seen.owner)] +=
-          kScorePerPlanet + kScorePerProduction * static_cast<double>(seen.production) + figures;
+      shown[static_cast<std::size_t>(seen.owner)] += planetPoints(seen.production, seen.killPercent) + seen.shipsAtTurnStart;
     }
     return static_cast<int>(std::max_element(shown.begin(), shown.end()) - shown.begin());
   }
@@ -140,11 +138,11 @@ class Planner {
   // What taking the planet after k resolutions adds to the final score; a
   // planet of the strongest rival is also taken from the one to beat.
   double worth(int target, int k) const {
-    const int producing = resolutionsLeft() - k + 1;
+    const double producing = resolutionsLeft() - k + 1;
     if (producing <= 0) return 0;
     const double production = neutral(target) ? kNeutralProduction : planet(target).production;
     const double kill = neutral(target) ? kNeutralKill : planet(target).killPercent;
-    const double value = kScorePerPlanet + kScorePerProduction * production + kill + production * producing;
+    const double value = planetPoints(production, kill) + production * producing;
     if (neutral(target)) return value;
     return planet(target).owner == leader_ ? 2 * value : kOtherEnemyWeight * value;
   }
@@ -161,8 +159,7 @@ class Planner {
   // planets it could still reach alike.
   int guard(int p) const {
     const double production = planet(p).production;
-    const double holding =
-        kScorePerPlanet + kScorePerProduction * production + planet(p).killPercent + production * resolutionsLeft();
+    const double holding = planetPoints(production, planet(p).killPercent) + production * resolutionsLeft();
     const double defence = averageDefence(p);
     int held = 0;
     for (const SeenLaunch& launch : view_.launches) {

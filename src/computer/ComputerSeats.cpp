@@ -16,7 +16,7 @@ constexpr std::uint64_t kSeedMix = 0x9E3779B97F4A7C15ULL;
 }  // namespace
 
 ComputerSeats computerSeats(const ProgramOptions& options, std::uint64_t gameSeed) {
-  return {options.computerPlayers, options.computerLevel, RandomSource(gameSeed ^ kSeedMix), {}, {}};
+  return {options.computerPlayers, options.computerLevel, RandomSource(gameSeed ^ kSeedMix)};
 }
 
 bool isComputerSeat(const ComputerSeats& seats, const GameState& state, int player) {

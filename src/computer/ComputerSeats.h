@@ -20,10 +20,7 @@ struct ComputerSeats {
   int count = 0;
   ComputerLevel level = ComputerLevel::normal;
   RandomSource random{0};
-  // The table each computer player was shown at its last entry, and when.
-  std::array<int, kMaxPlayers + 1> tableTurns{};
-  std::array<std::array<SeenPlanet, kMaxPlanets + 1>, kMaxPlayers + 1> tables{};
-  // The launches the tables and reports showed, the same for every seat.
+  // What the tables and reports showed, the same for every seat.
   FleetWatch watch{};
 };
 

@@ -1,7 +1,5 @@
 #include "computer/FleetWatch.h"
 
-#include <algorithm>
-
 #include "computer/BattleOdds.h"
 #include "turn/FleetOrder.h"
 
@@ -9,22 +7,32 @@ namespace starwrest {
 
 namespace {
 
-// Ships that left each planet in the turn before: what it showed, less what
-// the first arrival found there, or, with no arrival, what it shows now
-// less what it produced.
+// Ships that left each planet in the turn before: what it showed and the
+// reinforcements reported there, less the defenders its first battle started
+// with or, with no battle, less what it shows now and what it produced. A
+// reinforcement's report shows only the ships it brings.
 void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
   for (int p = 1; p <= view.planetCount; ++p) {
     const SeenPlanet& before = watch.table[static_cast<std::size_t>(p)];
     const SeenPlanet& now = view.planets[static_cast<std::size_t>(p)];
     if (before.owner == 0) continue;
-    const auto first = std::find_if(reports.begin(), reports.end(), [&](const ArrivalReport& r) { return r.target == p; });
+    int reinforced = 0;
+    const ArrivalReport* battle = nullptr;
+    for (const ArrivalReport& report : reports) {
+      if (report.target != p) continue;
+      if (report.owner != report.defenderOwner) {
+        battle = &report;
+        break;
+      }
+      reinforced += report.ships;
+    }
     int left = 0;
-    if (first != reports.end()) {
-      if (first->defenderOwner != before.owner) continue;
-      left = before.shipsAtTurnStart - first->defendersBefore;
+    if (battle != nullptr) {
+      if (battle->defenderOwner != before.owner) continue;
+      left = before.shipsAtTurnStart + reinforced - battle->defendersBefore;
     } else {
       if (now.owner != before.owner) continue;
-      left = before.shipsAtTurnStart + now.production - now.shipsAtTurnStart;
+      left = before.shipsAtTurnStart + reinforced + now.production - now.shipsAtTurnStart;
     }
     if (left > 0) watch.launches.push_back({before.owner, p, watch.tableTurn, left, before.killPercent});
   }
@@ -85,6 +93,8 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
     watch.launches.clear();
   }
   noteNeutralShips(watch, reports);
+  watch.earlierTurn = watch.tableTurn;
+  watch.earlier = watch.table;
   watch.tableTurn = view.turn;
   watch.planetCount = view.planetCount;
   watch.table = shownTable(view);
@@ -96,6 +106,17 @@ std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player) {
     if (launch.owner != player) seen.push_back(launch);
   }
   return seen;
+}
+
+SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::vector<ArrivalReport>& reports,
+                         int player) {
+  SeatView view = seatView(state, player);
+  watchTurn(watch, view, reports);
+  view.earlierTurn = watch.earlierTurn;
+  view.earlier = watch.earlier;
+  view.launches = launchesSeenBy(watch, player);
+  view.neutralShips = watch.neutralShips;
+  return view;
 }
 
 }  // namespace starwrest

@@ -16,6 +16,9 @@ struct FleetWatch {
   int tableTurn = 0;
   int planetCount = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> table{};
+  // The table before it, and its turn.
+  int earlierTurn = 0;
+  std::array<SeenPlanet, kMaxPlanets + 1> earlier{};
   std::vector<SeenLaunch> launches;
   // The ships a report last showed on a neutral planet.
   std::array<std::optional<int>, kMaxPlanets + 1> neutralShips{};
@@ -32,7 +35,13 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
 // table's map places the planets.
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target);
 
-// The noted launches of the other players, for the seat's view.
+// The noted launches of the other players.
 std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player);
+
+// The view of a computer player's seat at its entry, with what the watch
+// noted: the table of the turn before, the other players' launches and the
+// neutral ships the reports showed. Takes in the turn first.
+SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::vector<ArrivalReport>& reports,
+                         int player);
 
 }  // namespace starwrest

@@ -7,8 +7,9 @@ namespace starwrest {
 // How a level plays. The levels see and get the same; they differ in what
 // they weigh and how far they plan.
 struct PlayingStyle {
-  // Sizes each attack to the defence it expects; without it a planet sends
-  // part of its ships to the nearest planet it does not own.
+  // Sizes each attack to the defence it expects; without it the planet with
+  // the most ships sends most of them to the nearest planet it does not own,
+  // a neutral one first.
   bool weighOdds = true;
   // Ships it reckons with on a neutral planet, whose figures nobody sees:
   // 1 to 10 lie there.

@@ -19,7 +19,6 @@ SeenPlanet seenPlanet(const Planet& planet, int player) {
 
 SeatView seatView(const GameState& state, int player) {
   SeatView view{.player = player,
-                .playerCount = state.playerCount,
                 .planetCount = state.planetCount,
                 .turn = state.turn,
                 .lastTurn = state.lastTurn,
@@ -35,7 +34,7 @@ SeatView seatView(const GameState& state, int player) {
   for (int row = 1; row <= state.fleetCount; ++row) {
     const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
     if (fleet.owner != player) continue;
-    view.fleets.push_back({fleet.destination, fleet.ships, fleet.killPercent, fleet.distanceLeft});
+    view.fleets.push_back({fleet.destination, fleet.ships});
   }
   return view;
 }

@@ -27,8 +27,6 @@ struct SeenPlanet {
 struct OwnFleet {
   int destination = 0;
   int ships = 0;
-  int killPercent = 0;
-  float distanceLeft = 0;
   friend bool operator==(const OwnFleet&, const OwnFleet&) = default;
 };
 
@@ -44,18 +42,18 @@ struct SeenLaunch {
 };
 
 // Everything a person in the seat could know at his entry, and nothing more:
-// no other player's fleets or orders, no neutral planet's figures.
+// no other player's fleets or orders, no neutral planet's figures but the
+// ships a battle's report showed.
 struct SeatView {
   int player = 0;
-  int playerCount = 0;
   int planetCount = 0;
   int turn = 0;
   float lastTurn = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> planets{};
   std::vector<OwnFleet> fleets;
-  // The planet table the seat was shown at its entry of the turn before,
-  // when it had one (not after a game is loaded): owners and ships at turn
-  // start only.
+  // The planet table of the turn before, as everybody was shown it, when
+  // there was one (not after a game is loaded); the ships on the seat's own
+  // planets then are not in it.
   int earlierTurn = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> earlier{};
   std::vector<SeenLaunch> launches;

@@ -2,9 +2,10 @@
 
 namespace starwrest {
 
-// What the report of one arriving fleet shows everybody at the table: whose
-// ships, how many, at which planet, whose defenders and how many, and who
-// holds the planet with how many ships afterwards.
+// One arriving fleet as the resolution met it: whose ships, how many, at
+// which planet, whose defenders and how many, and who holds the planet with
+// how many ships afterwards. A battle's report shows all of it; a
+// reinforcement's shows only whose ships, how many and where.
 struct ArrivalReport {
   int owner = 0;
   int target = 0;

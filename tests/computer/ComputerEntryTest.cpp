@@ -41,9 +41,9 @@ TEST_F(ComputerEntryTest, ShowsItsBoxOrdersWaitsASecondAndEndsWithoutAKey) {
 TEST_F(ComputerEntryTest, KeepsTheTableItWasShownForItsNextEntry) {
   game.state.planets[1].shipsAtTurnStart = 25;
   takeEntry(game, 3);
-  EXPECT_EQ(game.computers.tableTurns[3], 1);
-  EXPECT_EQ(game.computers.tables[3][1].shipsAtTurnStart, 25);
-  EXPECT_EQ(game.computers.tables[3][3].ships, 0);
+  EXPECT_EQ(game.computers.watch.tableTurn, 1);
+  EXPECT_EQ(game.computers.watch.table[1].shipsAtTurnStart, 25);
+  EXPECT_EQ(game.computers.watch.table[3].ships, 0);
 }
 
 TEST_F(ComputerEntryTest, PeopleTypeAndPlayersOutOfTheGameHaveNoEntry) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "computer/FleetWatch.h"
 #include "core/Game.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -23,8 +24,9 @@ class Reports : public HeadlessFrontend {
   std::optional<Key> readKey(Nanoseconds) override { return Key(" "); }
 };
 
-// Two computers of every pairing of levels play a scattered galaxy; every
-// order they give must pass the command line's checks.
+// Two computers of every pairing of levels play a scattered galaxy, seeing
+// what their seats show and what they noted; every order they give must pass
+// the command line's checks.
 TEST(ComputerOrders, EveryOrderPassesTheChecksOfATypedOrder) {
   for (const ComputerLevel first : kLevels) {
     for (const ComputerLevel second : kLevels) {
@@ -38,13 +40,15 @@ TEST(ComputerOrders, EveryOrderPassesTheChecksOfATypedOrder) {
         planet.mapY = 1 + (p * 5 + p / 16) % 16;
       }
       RandomSource random(9);
+      FleetWatch watch;
       int orders = 0;
       for (state.turn = 1; state.turn <= 20; ++state.turn) {
         computeStandings(state);
         for (int player = 1; player <= 2; ++player) {
           if (state.stats[static_cast<std::size_t>(player)][kScore] == 0) continue;
           const ComputerLevel level = player == 1 ? first : second;
-          for (const ComputerOrder& o : decideOrders(seatView(state, player), level, random)) {
+          const SeatView view = watchedSeatView(watch, state, test.game.arrivalReports, player);
+          for (const ComputerOrder& o : decideOrders(view, level, random)) {
             ASSERT_TRUE(sendFleet(test.game, player, o.source, o.destination, o.ships))
                 << "turn " << state.turn << " player " << player << ": " << o.source << " to " << o.destination
                 << ", " << o.ships << " ships";

@@ -38,7 +38,11 @@ TEST(FleetWatch, NotesWhatLeftAPlanetBetweenTwoTables) {
       {"shown and produced, less what it shows now", 12, 1, {}, {{1, 1, 1, 8, 40}}},
       {"it kept everything", 20, 1, {}, {}},
       {"an arrival found fewer there", 12, 1, {{2, 1, 3, 1, 4, 1, 2}}, {{1, 1, 1, 6, 40}}},
-      {"a reinforcement found them all", 25, 1, {{1, 1, 5, 1, 10, 1, 15}}, {}},
+      // A reinforcement's report shows only the ships it brings: the figures
+      // it does not show are nonsense here, and must not count.
+      {"a reinforcement and all it kept", 25, 1, {{1, 1, 5, 1, 99, 1, 99}}, {}},
+      {"a reinforcement, and fewer left than it brought", 22, 1, {{1, 1, 5, 1, 99, 1, 99}}, {{1, 1, 1, 3, 40}}},
+      {"a reinforcement, then a battle", 12, 1, {{1, 1, 5, 1, 99, 1, 99}, {2, 1, 3, 1, 12, 1, 10}}, {{1, 1, 1, 3, 40}}},
       {"it changed hands without a report (a revolt)", 12, 2, {}, {}},
   };
   for (const Case& c : cases) {
