@@ -1,7 +1,6 @@
 #include "core/Calibration.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -22,17 +21,12 @@ bool countsAgree(std::int64_t count, std::int64_t previous) {
 }  // namespace
 
 std::int64_t countTwoSecondWindow(const std::function<void(std::chrono::nanoseconds)>& sleep) {
-  std::atomic<bool> counting{true};
   std::int64_t loopCount = 1;
   {
-    // The counter stops and is joined on every way out of the window.
-    const std::jthread counter([&counting, &loopCount] {
-      while (counting.load(std::memory_order_relaxed)) ++loopCount;
+    // The counter is asked to stop and joined on every way out of the window.
+    const std::jthread counter([&loopCount](const std::stop_token& stop) {
+      while (!stop.stop_requested()) ++loopCount;
     });
-    const struct StopCounting {
-      std::atomic<bool>& flag;
-      ~StopCounting() { flag.store(false, std::memory_order_relaxed); }
-    } stop{counting};
     sleep(std::chrono::seconds(2));
   }
   return loopCount;

@@ -12,10 +12,6 @@ namespace starwrest {
 
 namespace {
 
-RandomSource randomSourceFor(const ProgramOptions& options) {
-  return options.seed ? RandomSource(*options.seed) : RandomSource::fromTimeOfDay();
-}
-
 // Every machine of today counts more than the fastest delay unit asks for, so
 // the title-less start takes that unit without measuring.
 void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options) {
@@ -49,8 +45,9 @@ std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, std::s
 
 ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program) {
   Console console(frontend);
-  Game game(console, randomSourceFor(start.options));
-  game.computers = computerSeats(start.options, game.random.seed());
+  const std::uint64_t seed = start.options.seed.value_or(timeOfDaySeed());
+  Game game(console, RandomSource(seed));
+  game.computers = computerSeats(start.options, seed);
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   try {
     measureSpeed(game, frontend, start.options);

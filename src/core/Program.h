@@ -30,7 +30,8 @@ struct ProgramEnd {
 };
 
 // The whole program on one front end: a new game seeded from the time of day
-// (or the chosen seed), the start-up with the speed calibration, then the main
+// (or the chosen seed), the start-up with the speed calibration (without it,
+// and at the fastest unit, when the title is skipped), then the main
 // sequence, or the loaded game. When the program is told to stop while a game
 // is under way, the game is written as the rescue save on the way out.
 ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program);

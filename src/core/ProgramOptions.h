@@ -17,7 +17,7 @@ struct ProgramOptions {
   std::optional<std::string> loadName;
   // Seed the game's random generator with this instead of the time of day.
   std::optional<std::uint64_t> seed;
-  // Leave out the banner and the title pages.
+  // Leave out the banner, the title pages and the speed measurement.
   bool skipTitle = false;
   // The last this many players are played by the computer.
   int computerPlayers = 0;

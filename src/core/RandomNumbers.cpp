@@ -5,10 +5,10 @@
 
 namespace starwrest {
 
-RandomSource RandomSource::fromTimeOfDay() {
+std::uint64_t timeOfDaySeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto sinceMidnight = std::chrono::duration_cast<std::chrono::nanoseconds>(now % std::chrono::hours(24));
-  return RandomSource(static_cast<std::uint64_t>(sinceMidnight.count()));
+  return static_cast<std::uint64_t>(sinceMidnight.count());
 }
 
 float RandomSource::next() {

@@ -6,11 +6,12 @@
 
 #include "platform/Files.h"
 #include "turn/SaveFile.h"
+#include "turn/SavedGame.h"
 
 namespace starwrest {
 
 std::string writeRescueSave(const GameState& state, std::string_view program) {
-  const std::string file = std::string(kRescueName) + "KDX";
+  const std::string file = saveFileName(kRescueName);
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);
   const std::string where = (directory / file).string();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/MainSequence.h"
-#include "platform/Cp437.h"
 #include "support/ScreenText.h"
 #include "support/ReportingPlayers.h"
 #include "support/TestGame.h"

@@ -152,7 +152,7 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
     SCOPED_TRACE(c.how);
     testing::ScratchDirectory directory;
     TerminalGame game({"--skip-title", "--seed", "7"});
-    playIntoBobsEntry(game);
+    ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
     if (c.fromKeyboard) {
       game.type("\003");
     } else {
@@ -183,7 +183,7 @@ TEST(RescueSave, TheRescueLoadsAndIsSavedAgainUnchanged) {
   testing::ScratchDirectory directory;
   {
     TerminalGame game({"--skip-title", "--seed", "7"});
-    playIntoBobsEntry(game);
+    ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
     kill(game.pid(), SIGHUP);
     ASSERT_EQ(game.exitStatus(), 128 + SIGHUP);
   }
@@ -238,7 +238,7 @@ TEST(TerminalGame, CtrlBackslashLosesNoGame) {
   EXPECT_TRUE(game.quitKey());
 }
 
-TEST(RescueSave, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
+TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
   testing::ScratchDirectory directory;
   ASSERT_TRUE(replaceFile("BROKENKDX", " 1 \r\n 1 \r\n"));
   const struct {
