@@ -8,7 +8,7 @@
 
 namespace starwrest {
 
-void writePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::string& path) {
+void writePng(std::span<const std::uint32_t> pixels, int width, int height, const std::string& path) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(pixels.size() * 3);
   for (const std::uint32_t pixel : pixels) {
@@ -27,8 +27,8 @@ void writePng(const std::vector<std::uint32_t>& pixels, int width, int height, c
 }
 
 void writePng(const ScreenPicture& picture, const std::string& path) {
-  const std::uint32_t* pixels = picture.pixels();
-  writePng({pixels, pixels + picture.width() * picture.height()}, picture.width(), picture.height(), path);
+  const auto count = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+  writePng({picture.pixels(), count}, picture.width(), picture.height(), path);
 }
 
 }  // namespace starwrest

@@ -64,8 +64,7 @@ void WindowDisplay::copyRows(SDL_Surface* target, int first, int count) {
   fitTo(target);
   const SharpStretch::Rows rows = stretch_->targetRows({first, count});
   if (rows.count == 0) return;
-  stretch_->draw(picture_.pixels(), static_cast<std::uint32_t*>(scaled_->pixels), scaled_->pitch / 4,
-                 {rows.first, rows.count});
+  stretch_->draw(picture_.pixels(), static_cast<std::uint32_t*>(scaled_->pixels), scaled_->pitch / 4, rows);
   SDL_Rect from{0, rows.first, fit_.width, rows.count};
   SDL_Rect to{fit_.left, fit_.top + rows.first, fit_.width, rows.count};
   SDL_BlitSurface(scaled_, &from, target, &to);
