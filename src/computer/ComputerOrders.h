@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "computer/SeatView.h"
-#include "core/ProgramOptions.h"
+#include "computer/ComputerLevel.h"
 #include "core/RandomNumbers.h"
 
 namespace starwrest {

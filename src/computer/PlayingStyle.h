@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProgramOptions.h"
+#include "computer/ComputerLevel.h"
 
 namespace starwrest {
 

@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace starwrest {
+#include "computer/ComputerLevel.h"
 
-// How the computer players play: they differ in how they weigh their moves,
-// never in what they see or get.
-enum class ComputerLevel { easy, normal, hard };
+namespace starwrest {
 
 // What the command line chose. With nothing given, the program plays exactly
 // as the original did.
