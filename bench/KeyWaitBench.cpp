@@ -5,7 +5,7 @@
 #include <ctime>
 #include <thread>
 
-#include "core/StartUp.h"
+#include "program/StartUp.h"
 #include "screen/KeyWait.h"
 
 namespace starwrest {

@@ -15,11 +15,11 @@ constexpr std::int32_t kTurnPause = 200;
 
 }  // namespace
 
-EntryOutcome playComputerEntry(Game& game, int player) {
+EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int player) {
   if (hasNoEntry(game.state, player)) return EntryOutcome::Done;
   drawCommandBox(game, player);
-  const SeatView view = watchedSeatView(game.computers.watch, game.state, game.arrivalReports, player);
-  for (const ComputerOrder& order : decideOrders(view, game.computers.level, game.computers.random)) {
+  const SeatView view = watchedSeatView(computers.watch, game.state, game.arrivalReports, player);
+  for (const ComputerOrder& order : decideOrders(view, computers.level, computers.random)) {
     // Refused like a typed order: nothing changes.
     sendFleet(game, player, order.source, order.destination, order.ships);
   }
@@ -28,8 +28,8 @@ EntryOutcome playComputerEntry(Game& game, int player) {
   return EntryOutcome::Done;
 }
 
-EntryOutcome takeEntry(Game& game, int player) {
-  if (isComputerSeat(game.computers, game.state, player)) return playComputerEntry(game, player);
+EntryOutcome takeEntry(Game& game, ComputerPlayers& computers, int player) {
+  if (isComputerSeat(game.seats, game.state, player)) return playComputerEntry(game, computers, player);
   return enterOrders(game, player);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/ComputerPlayers.h"
 #include "core/Game.h"
 #include "turn/MoveEntry.h"
 
@@ -8,9 +9,9 @@ namespace starwrest {
 // A computer player's entry: its box as for a person, its orders decided
 // from what its seat shows and sent like typed ones, a short pause so the
 // table sees its turn pass, and the chime that ends an entry.
-EntryOutcome playComputerEntry(Game& game, int player);
+EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int player);
 
 // A player's entry: the computer's at its seats, the command line otherwise.
-EntryOutcome takeEntry(Game& game, int player);
+EntryOutcome takeEntry(Game& game, ComputerPlayers& computers, int player);
 
 }  // namespace starwrest

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "computer/SeatView.h"
-#include "resolution/ArrivalReport.h"
+#include "core/ArrivalReport.h"
 
 namespace starwrest {
 

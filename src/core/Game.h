@@ -3,17 +3,17 @@
 #include <optional>
 #include <vector>
 
-#include "computer/ComputerSeats.h"
+#include "core/ArrivalReport.h"
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
 #include "core/RescuePoint.h"
+#include "core/SeatPlan.h"
 #include "platform/Console.h"
-#include "resolution/ArrivalReport.h"
 
 namespace starwrest {
 
 // One running game: its state, the virtual PC it plays on, its random
-// source and the computer's seats (none unless asked for). Every game
+// source and which seats the computer plays (none unless asked for). Every game
 // routine takes it; there are no globals.
 struct Game {
   Game(Console& gameConsole, RandomSource randomSource)
@@ -27,7 +27,7 @@ struct Game {
   // must not change the galaxy, the battles or the events of a replay.
   std::optional<RandomSource> messageRandom;
   RescuePoint rescue;
-  ComputerSeats computers;
+  SeatPlan seats;
   // The arrivals the last resolution reported, in their order.
   std::vector<ArrivalReport> arrivalReports;
 

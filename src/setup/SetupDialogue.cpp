@@ -45,7 +45,7 @@ void askNames(Game& game) {
   int computerSeat = 0;
   for (int i = 1; i <= game.state.playerCount; ++i) {
     Player& player = game.state.players[static_cast<std::size_t>(i)];
-    if (isComputerSeat(game.computers, game.state, i)) {
+    if (isComputerSeat(game.seats, game.state, i)) {
       player.fullName = computerName(computerSeat++);
     } else {
       console.print("     What is the name of player number");
@@ -82,7 +82,7 @@ void giveStartingValues(Game& game) {
 void setupDialogue(Game& game) {
   GameState& s = game.state;
   Console& console = game.console;
-  s.playerCount = askPlayerCount(console, game.computers.count);
+  s.playerCount = askPlayerCount(console, game.seats.computerSeats);
 
   console.newline();
   s.lastTurn = static_cast<float>(std::fabs(askCount(console, "     How many turns do you want to play?   :")));

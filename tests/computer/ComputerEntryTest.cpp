@@ -18,12 +18,12 @@ class ComputerEntryTest : public ::testing::Test, protected testing::TestGame<> 
     testing::setUpGalaxy(game.state, 3, 12);
     game.state.planets[3].ships = 30;
     game.state.delayUnit = 1;
-    game.computers.count = 1;
+    game.seats.computerSeats = 1;
   }
 };
 
 TEST_F(ComputerEntryTest, ShowsItsBoxOrdersWaitsASecondAndEndsWithoutAKey) {
-  EXPECT_EQ(takeEntry(game, 3), EntryOutcome::Done);
+  EXPECT_EQ(takeEntry(game, computers, 3), EntryOutcome::Done);
   EXPECT_EQ(rowText(console.screen(), 21, 49, 77), "Turn # 1 / 20           Plr3");
   EXPECT_EQ(rowText(console.screen(), 23, 49, 54), "From :");
   EXPECT_GT(game.state.fleetCount, 0);
@@ -40,29 +40,29 @@ TEST_F(ComputerEntryTest, ShowsItsBoxOrdersWaitsASecondAndEndsWithoutAKey) {
 // remember it: ships at turn start, not the ships on his planets now.
 TEST_F(ComputerEntryTest, KeepsTheTableItWasShownForItsNextEntry) {
   game.state.planets[1].shipsAtTurnStart = 25;
-  takeEntry(game, 3);
-  EXPECT_EQ(game.computers.watch.tableTurn, 1);
-  EXPECT_EQ(game.computers.watch.table[1].shipsAtTurnStart, 25);
-  EXPECT_EQ(game.computers.watch.table[3].ships, 0);
+  takeEntry(game, computers, 3);
+  EXPECT_EQ(computers.watch.tableTurn, 1);
+  EXPECT_EQ(computers.watch.table[1].shipsAtTurnStart, 25);
+  EXPECT_EQ(computers.watch.table[3].ships, 0);
 }
 
 TEST_F(ComputerEntryTest, PeopleTypeAndPlayersOutOfTheGameHaveNoEntry) {
   fe.type("\r");
-  EXPECT_EQ(takeEntry(game, 2), EntryOutcome::Done);
+  EXPECT_EQ(takeEntry(game, computers, 2), EntryOutcome::Done);
   EXPECT_FALSE(fe.keysLeft()) << "player 2 is a person at the keyboard";
   game.state.stats[3][kScore] = 0;
   console.cls();
-  EXPECT_EQ(takeEntry(game, 3), EntryOutcome::Done);
+  EXPECT_EQ(takeEntry(game, computers, 3), EntryOutcome::Done);
   EXPECT_EQ(rowText(console.screen(), 21), "");
   EXPECT_EQ(game.state.fleetCount, 0);
 }
 
 TEST(ComputerSeats, TheLastPlayersAndNeverEveryone) {
   GameState state = initialGameState();
-  ComputerSeats seats;
+  SeatPlan seats;
   state.playerCount = 4;
   EXPECT_FALSE(isComputerSeat(seats, state, 4));
-  seats.count = 2;
+  seats.computerSeats = 2;
   EXPECT_FALSE(isComputerSeat(seats, state, 2));
   EXPECT_TRUE(isComputerSeat(seats, state, 3));
   EXPECT_TRUE(isComputerSeat(seats, state, 4));
@@ -73,14 +73,10 @@ TEST(ComputerSeats, TheLastPlayersAndNeverEveryone) {
   EXPECT_FALSE(isComputerSeat(seats, state, 3));
 }
 
-TEST(ComputerSeats, TakeTheOptionsAndAChanceOfTheirOwnFollowingTheSeed) {
-  ProgramOptions options;
-  options.computerPlayers = 2;
-  options.computerLevel = ComputerLevel::hard;
-  ComputerSeats seats = computerSeats(options, 42);
-  ComputerSeats same = computerSeats(options, 42);
-  ComputerSeats other = computerSeats(options, 43);
-  EXPECT_EQ(seats.count, 2);
+TEST(ComputerPlayers, TakeTheLevelAndAChanceOfTheirOwnFollowingTheSeed) {
+  ComputerPlayers seats = computerPlayers(ComputerLevel::hard, 42);
+  ComputerPlayers same = computerPlayers(ComputerLevel::hard, 42);
+  ComputerPlayers other = computerPlayers(ComputerLevel::hard, 43);
   EXPECT_EQ(seats.level, ComputerLevel::hard);
   RandomSource game(42);
   const float first = seats.random.next();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StartUp.h"
 #include "platform/Keys.h"
+#include "program/StartUp.h"
 #include "support/TestGame.h"
 
 namespace starwrest {

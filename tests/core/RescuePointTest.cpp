@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MainSequence.h"
+#include "program/MainSequence.h"
+#include "program/TurnLoop.h"
 #include "support/ReportingPlayers.h"
 #include "support/ScreenText.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
-#include "turn/TurnLoop.h"
 
 namespace starwrest {
 namespace {
@@ -18,7 +18,7 @@ struct StoppedGame : testing::TestGame<> {
   explicit StoppedGame(std::string_view keys) : TestGame(5) {
     game.state = testing::smallGame();
     fe.type(keys);
-    EXPECT_THROW(resumeTurns(game), KeysExhausted);
+    EXPECT_THROW(resumeTurns(game, computers), KeysExhausted);
   }
 };
 
@@ -63,12 +63,12 @@ struct LastTurn : testing::TestGame<StopAtTheFinalResults> {
 
 TEST(RescuePoint, TheEndOfGameQuestionSavesTheLastTurnAndTheFinalResultsNothing) {
   LastTurn atTheQuestion("\r\r");
-  EXPECT_THROW(runLoadedGame(atTheQuestion.game), KeysExhausted);
+  EXPECT_THROW(runLoadedGame(atTheQuestion.game, atTheQuestion.computers), KeysExhausted);
   ASSERT_NE(atTheQuestion.game.rescue.state(), nullptr);
   EXPECT_EQ(atTheQuestion.game.rescue.state()->turn, 3);
 
   LastTurn atTheEnd("\r\rn");
-  EXPECT_THROW(runLoadedGame(atTheEnd.game), QuitRequested);
+  EXPECT_THROW(runLoadedGame(atTheEnd.game, atTheEnd.computers), QuitRequested);
   EXPECT_EQ(atTheEnd.game.rescue.state(), nullptr);
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/MainSequence.h"
-#include "core/Program.h"
 #include "platform/Files.h"
-#include "support/ScreenText.h"
+#include "program/MainSequence.h"
+#include "program/Program.h"
 #include "support/ScratchDirectory.h"
+#include "support/ScreenText.h"
 #include "support/ShowingFrontend.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
@@ -56,12 +56,13 @@ struct Outcome {
 Outcome playAgainstTheComputer(std::uint64_t seed) {
   testing::TestGame<Person> test(seed);
   Person& fe = test.fe;
-  test.game.computers = ComputerSeats{1, ComputerLevel::hard, RandomSource(seed + 1)};
+  test.game.seats.computerSeats = 1;
+  test.computers = ComputerPlayers{ComputerLevel::hard, RandomSource(seed + 1), FleetWatch{}};
   fe.pushKey(" ", 2s);
   fe.pushKey("n", 10ms);
   fe.pushKey("N", 10ms);
   fe.type("2\r6\r14\rc\rAnn\ry" "ac5\r\r");
-  runMainSequence(test.game);
+  runMainSequence(test.game, test.computers);
   return {test.game.state, screenText(fe.shown(), 1, 25), fe.tones, fe.beeps};
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/MainSequence.h"
-#include "support/ScreenText.h"
+#include "program/MainSequence.h"
 #include "support/ReportingPlayers.h"
+#include "support/ScreenText.h"
 #include "support/TestGame.h"
 
 namespace starwrest {
@@ -74,7 +74,7 @@ TEST(FullGame, SeededThreePlayerGameEndsWithTheTableOfTheFinalGalaxy) {
   // The fleets still in flight are resolved.
   fe.type("y");
 
-  runMainSequence(game);
+  runMainSequence(game, test.computers);
 
   const GameState& s = game.state;
   EXPECT_FALSE(fe.keysLeft());

@@ -5,11 +5,11 @@
 
 #include "core/Game.h"
 #include "platform/headless/HeadlessFrontend.h"
+#include "program/TurnLoop.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/GalaxyGeneration.h"
 #include "setup/SetupDialogue.h"
-#include "turn/TurnLoop.h"
 
 namespace starwrest {
 namespace {
@@ -113,6 +113,7 @@ int playGame(std::uint64_t seed) {
   RandomKeyFrontend fe(seed);
   Console console(fe);
   Game game(console, RandomSource(seed));
+  ComputerPlayers noComputers;
   fe.watch(game.state);
   GameState& s = game.state;
   fe.type(setupAnswers(random));
@@ -123,7 +124,7 @@ int playGame(std::uint64_t seed) {
     s.standingsTickerDue = true;
     computeStandings(s);
     const int before = s.fleetCount;
-    enterMoves(game);
+    enterMoves(game, noComputers);
     sent += s.fleetCount - before;
     resolveTurn(game);
     expectConsistent(s, "seed " + std::to_string(seed) + ", turn " + std::to_string(s.turn));

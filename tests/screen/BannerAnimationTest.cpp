@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/StartUp.h"
 #include "platform/Cp437.h"
+#include "program/StartUp.h"
 #include "screen/BannerLettering.h"
 #include "screen/TitleSequence.h"
 #include "support/ShowingFrontend.h"

@@ -115,7 +115,7 @@ TEST_F(SetupDialogueTest, WrongPlayerCountStartsAgainOnAClearScreen) {
 }
 
 TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
-  game.computers.count = 2;
+  game.seats.computerSeats = 2;
   // 2 players would leave nobody at the keyboard: asked again like 8 players.
   fe.type("2\r4\r5\r12\rc\rAnn\rBob\r");
   setupDialogue(game);

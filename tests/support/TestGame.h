@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "computer/ComputerPlayers.h"
 #include "core/Game.h"
 #include "platform/headless/HeadlessFrontend.h"
 
@@ -30,6 +31,8 @@ struct TestGame {
   FrontendType fe;
   Console console{fe};
   Game game;
+  // The computer's memory, for the games in which it plays some seats.
+  ComputerPlayers computers;
 
  private:
   std::uint64_t seed_;

@@ -1,4 +1,4 @@
-#include "core/CommandLine.h"
+#include "program/Arguments.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +19,7 @@ struct OptionRule {
   std::string_view valueName;
   std::optional<FrontendKind> only;
   std::string_view help;
-  std::function<bool(CommandLine&, const std::string&)> apply;
+  std::function<bool(Arguments&, const std::string&)> apply;
 };
 
 std::optional<std::uint64_t> wholeNumber(const std::string& text) {
@@ -33,42 +33,42 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 const std::vector<OptionRule>& optionRules() {
   static const std::vector<OptionRule> rules = {
       {"help", "", std::nullopt, "show this help and exit",
-       [](CommandLine& line, const std::string&) {
-         line.action = CommandLine::Action::showHelp;
+       [](Arguments& line, const std::string&) {
+         line.action = Arguments::Action::showHelp;
          return true;
        }},
       {"version", "", std::nullopt, "show the name and version and exit",
-       [](CommandLine& line, const std::string&) {
-         line.action = CommandLine::Action::showVersion;
+       [](Arguments& line, const std::string&) {
+         line.action = Arguments::Action::showVersion;
          return true;
        }},
       {"load", "NAME", std::nullopt, "go straight into the saved game NAME (the file NAMEKDX here)",
-       [](CommandLine& line, const std::string& value) {
+       [](Arguments& line, const std::string& value) {
          line.options.loadName = value;
          return !value.empty();
        }},
       {"seed", "N", std::nullopt,
        "seed the random numbers with N (0 or more) instead of the time of day: the same seed and the same "
        "keys give the same galaxy, battles and events, for replaying a game or reporting a problem",
-       [](CommandLine& line, const std::string& value) {
+       [](Arguments& line, const std::string& value) {
          line.options.seed = wholeNumber(value);
          return line.options.seed.has_value();
        }},
       {"skip-title", "", std::nullopt, "leave out the banner, the title pages and the speed measurement: straight to "
        "the setup questions",
-       [](CommandLine& line, const std::string&) {
+       [](Arguments& line, const std::string&) {
          line.options.skipTitle = true;
          return true;
        }},
       {"computer", "N", std::nullopt, "the last N players (1 to 6) are played by the computer",
-       [](CommandLine& line, const std::string& value) {
+       [](Arguments& line, const std::string& value) {
          const auto count = wholeNumber(value);
          if (!count || *count < 1 || *count > 6) return false;
          line.options.computerPlayers = static_cast<int>(*count);
          return true;
        }},
       {"level", "LEVEL", std::nullopt, "how the computer plays: easy, normal (the default) or hard",
-       [](CommandLine& line, const std::string& value) {
+       [](Arguments& line, const std::string& value) {
          if (value == "easy") {
            line.options.computerLevel = ComputerLevel::easy;
          } else if (value == "normal") {
@@ -82,13 +82,13 @@ const std::vector<OptionRule>& optionRules() {
        }},
       {"theme-colours", "", FrontendKind::terminal,
        "show the terminal theme's colours instead of the PC's own (also when NO_COLOR is set)",
-       [](CommandLine& line, const std::string&) {
+       [](Arguments& line, const std::string&) {
          line.options.themeColours = true;
          return true;
        }},
       {"square-pixels", "", FrontendKind::window,
        "show the PC's 720 x 400 picture with square pixels instead of at 4:3",
-       [](CommandLine& line, const std::string&) {
+       [](Arguments& line, const std::string&) {
          line.options.squarePixels = true;
          return true;
        }},
@@ -105,9 +105,9 @@ const OptionRule* findRule(std::string_view name, FrontendKind kind) {
   return nullptr;
 }
 
-CommandLine usageError(std::string error) {
-  CommandLine line;
-  line.action = CommandLine::Action::usageError;
+Arguments usageError(std::string error) {
+  Arguments line;
+  line.action = Arguments::Action::usageError;
   line.error = std::move(error);
   return line;
 }
@@ -167,8 +167,8 @@ int finishAnswer(const std::string& program) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments, FrontendKind kind) {
-  CommandLine line;
+Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind) {
+  Arguments line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") || argument.size() == 2) {
@@ -189,7 +189,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Frontend
       return usageError("--" + name + " needs a value");
     }
     if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
-    if (line.action != CommandLine::Action::play) return line;
+    if (line.action != Arguments::Action::play) return line;
   }
   return line;
 }
@@ -214,19 +214,19 @@ std::string usageText(const std::string& program, FrontendKind kind) {
   return text;
 }
 
-std::optional<int> answerCommandLine(const CommandLine& commandLine, const std::string& program,
+std::optional<int> answerArguments(const Arguments& arguments, const std::string& program,
                                      FrontendKind kind) {
-  switch (commandLine.action) {
-    case CommandLine::Action::play:
+  switch (arguments.action) {
+    case Arguments::Action::play:
       return std::nullopt;
-    case CommandLine::Action::showHelp:
+    case Arguments::Action::showHelp:
       std::fputs(usageText(program, kind).c_str(), stdout);
       return finishAnswer(program);
-    case CommandLine::Action::showVersion:
+    case Arguments::Action::showVersion:
       std::printf("%s %s\n", program.c_str(), STARWREST_VERSION);
       return finishAnswer(program);
-    case CommandLine::Action::usageError:
-      std::fprintf(stderr, "%s: %s; %s\n", program.c_str(), commandLine.error.c_str(),
+    case Arguments::Action::usageError:
+      std::fprintf(stderr, "%s: %s; %s\n", program.c_str(), arguments.error.c_str(),
                    shortUsage(program, kind).c_str());
       return 2;
   }

@@ -1,9 +1,9 @@
-#include "core/StartUp.h"
+#include "program/StartUp.h"
 
 #include <algorithm>
 
-#include "core/Calibration.h"
 #include "core/Delays.h"
+#include "program/Calibration.h"
 #include "screen/TextAt.h"
 
 namespace starwrest {

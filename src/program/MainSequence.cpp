@@ -1,11 +1,11 @@
-#include "core/MainSequence.h"
+#include "program/MainSequence.h"
 
-#include "core/EndOfGame.h"
+#include "program/EndOfGame.h"
+#include "program/TurnLoop.h"
 #include "resolution/FinalResults.h"
 #include "screen/TitleSequence.h"
 #include "setup/GalaxyGeneration.h"
 #include "setup/SetupDialogue.h"
-#include "turn/TurnLoop.h"
 
 namespace starwrest {
 
@@ -27,7 +27,7 @@ void finishGame(Game& game) {
 
 }  // namespace
 
-void runMainSequence(Game& game, const MainSequenceOptions& options) {
+void runMainSequence(Game& game, ComputerPlayers& computers, const MainSequenceOptions& options) {
   Console& console = game.console;
   if (!options.skipTitle) titleSequence(game);
   // The setup questions stand in yellow on a blue screen.
@@ -36,13 +36,13 @@ void runMainSequence(Game& game, const MainSequenceOptions& options) {
   setupDialogue(game);
   generateGalaxy(game);
   clearForTurns(console);
-  runTurns(game);
+  runTurns(game, computers);
   finishGame(game);
 }
 
-void runLoadedGame(Game& game) {
+void runLoadedGame(Game& game, ComputerPlayers& computers) {
   clearForTurns(game.console);
-  resumeTurns(game);
+  resumeTurns(game, computers);
   finishGame(game);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ProgramOptions.h"
 #include "platform/Frontend.h"
+#include "program/ProgramOptions.h"
 
 namespace starwrest {
 

@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "core/Game.h"
-#include "core/MainSequence.h"
-#include "core/StartUp.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/ScreenPicture.h"
 #include "platform/window/shot/IconPicture.h"
 #include "platform/window/shot/ShotFrontend.h"
+#include "program/MainSequence.h"
+#include "program/StartUp.h"
 
 namespace starwrest {
 namespace {
@@ -38,9 +38,10 @@ int run(const char* scriptFile, const std::string& directory) {
   });
   Console console(frontend);
   Game game(console, RandomSource(script.seed));
+  ComputerPlayers noComputers;
   try {
     startUp(game, [] { return kWindowCount; });
-    runMainSequence(game);
+    runMainSequence(game, noComputers);
     frontend.finish();
   } catch (const KeysExhausted&) {
   }

@@ -1,4 +1,4 @@
-#include "core/StartUp.h"
+#include "program/StartUp.h"
 
 #include <gtest/gtest.h>
 

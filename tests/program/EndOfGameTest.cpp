@@ -1,4 +1,4 @@
-#include "core/EndOfGame.h"
+#include "program/EndOfGame.h"
 
 #include <gtest/gtest.h>
 

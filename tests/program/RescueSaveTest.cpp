@@ -1,4 +1,4 @@
-#include "core/RescueSave.h"
+#include "program/RescueSave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "turn/TurnLoop.h"
+#include "program/TurnLoop.h"
 
 #include <cmath>
 #include <limits>
@@ -46,37 +46,37 @@ void offerMoreTurns(Game& game) {
 
 // One turn from its entry on: the players' orders, the resolution, the
 // last-turn offer and the next turn number.
-void playTurn(Game& game) {
+void playTurn(Game& game, ComputerPlayers& computers) {
   GameState& state = game.state;
-  enterMoves(game);
+  enterMoves(game, computers);
   clearTickerLine(game.console);
   resolveTurn(game);
   if (static_cast<float>(state.turn) == state.lastTurn - 1) offerMoreTurns(game);
   ++state.turn;
 }
 
-void playTurnsFromHere(Game& game) {
+void playTurnsFromHere(Game& game, ComputerPlayers& computers) {
   GameState& state = game.state;
   while (static_cast<float>(state.turn) <= state.lastTurn) {
     state.standingsTickerDue = true;
     computeStandings(state);
-    playTurn(game);
+    playTurn(game, computers);
   }
 }
 
 }  // namespace
 
-void runTurns(Game& game) {
+void runTurns(Game& game, ComputerPlayers& computers) {
   game.state.turn = 1;
-  playTurnsFromHere(game);
+  playTurnsFromHere(game, computers);
 }
 
-void resumeTurns(Game& game) {
-  if (static_cast<float>(game.state.turn) <= game.state.lastTurn) playTurn(game);
-  playTurnsFromHere(game);
+void resumeTurns(Game& game, ComputerPlayers& computers) {
+  if (static_cast<float>(game.state.turn) <= game.state.lastTurn) playTurn(game, computers);
+  playTurnsFromHere(game, computers);
 }
 
-void enterMoves(Game& game) {
+void enterMoves(Game& game, ComputerPlayers& computers) {
   GameState& state = game.state;
   game.rescue.followLive(state);
   state.currentPlayer = 1;
@@ -84,7 +84,7 @@ void enterMoves(Game& game) {
   const int bound = state.playerCount;
   while (state.currentPlayer <= bound) {
     if (state.colourMode == 0) drawMap(game);
-    while (takeEntry(game, state.currentPlayer) == EntryOutcome::Back) {
+    while (takeEntry(game, computers, state.currentPlayer) == EntryOutcome::Back) {
       --state.currentPlayer;
       if (state.colourMode == 0) drawMap(game);
     }

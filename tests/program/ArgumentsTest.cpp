@@ -1,14 +1,14 @@
-#include "core/CommandLine.h"
+#include "program/Arguments.h"
 
 #include <gtest/gtest.h>
 
 namespace starwrest {
 namespace {
 
-using Action = CommandLine::Action;
+using Action = Arguments::Action;
 
-TEST(CommandLine, ReadsEveryOptionInBothForms) {
-  const CommandLine line = parseCommandLine(
+TEST(Arguments, ReadsEveryOptionInBothForms) {
+  const Arguments line = parseArguments(
       {"--load", "GAME1", "--seed=42", "--skip-title", "--computer", "3", "--level=hard", "--theme-colours"},
       FrontendKind::terminal);
   ASSERT_EQ(line.action, Action::play);
@@ -20,14 +20,14 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
   EXPECT_TRUE(line.options.themeColours);
   EXPECT_FALSE(line.options.squarePixels);
 
-  const CommandLine none = parseCommandLine({}, FrontendKind::window);
+  const Arguments none = parseArguments({}, FrontendKind::window);
   EXPECT_EQ(none.action, Action::play);
   EXPECT_FALSE(none.options.loadName || none.options.seed || none.options.skipTitle);
   EXPECT_EQ(none.options.computerPlayers, 0);
   EXPECT_EQ(none.options.computerLevel, ComputerLevel::normal);
 }
 
-TEST(CommandLine, AnswersHelpVersionAndMistakes) {
+TEST(Arguments, AnswersHelpVersionAndMistakes) {
   const struct {
     std::vector<std::string> arguments;
     FrontendKind kind;
@@ -55,13 +55,13 @@ TEST(CommandLine, AnswersHelpVersionAndMistakes) {
       {{"--theme-colours"}, FrontendKind::window, Action::usageError},
   };
   for (const auto& c : cases) {
-    const CommandLine line = parseCommandLine(c.arguments, c.kind);
+    const Arguments line = parseArguments(c.arguments, c.kind);
     EXPECT_EQ(line.action, c.action) << c.arguments.front();
     EXPECT_EQ(line.error.empty(), c.action != Action::usageError) << c.arguments.front();
   }
 }
 
-TEST(CommandLine, HelpListsOnlyTheExecutablesOwnOptionsWithinEightyColumns) {
+TEST(Arguments, HelpListsOnlyTheExecutablesOwnOptionsWithinEightyColumns) {
   const std::string terminal = usageText("starwrest", FrontendKind::terminal);
   const std::string window = usageText("starwrest-window", FrontendKind::window);
   EXPECT_NE(terminal.find("--theme-colours"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "core/ResumedGame.h"
+#include "program/ResumedGame.h"
 
 #include <gtest/gtest.h>
 

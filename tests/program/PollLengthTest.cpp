@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/StartUp.h"
+#include "program/StartUp.h"
 #include "support/TestGame.h"
 
 namespace starwrest {

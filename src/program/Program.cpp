@@ -1,12 +1,12 @@
-#include "core/Program.h"
+#include "program/Program.h"
 
-#include "core/Calibration.h"
 #include "core/Game.h"
-#include "core/MainSequence.h"
-#include "core/RescueSave.h"
-#include "core/ResumedGame.h"
-#include "core/StartUp.h"
 #include "platform/StopSignals.h"
+#include "program/Calibration.h"
+#include "program/MainSequence.h"
+#include "program/RescueSave.h"
+#include "program/ResumedGame.h"
+#include "program/StartUp.h"
 
 namespace starwrest {
 
@@ -47,15 +47,16 @@ ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string
   Console console(frontend);
   const std::uint64_t seed = start.options.seed.value_or(timeOfDaySeed());
   Game game(console, RandomSource(seed));
-  game.computers = computerSeats(start.options, seed);
+  game.seats.computerSeats = start.options.computerPlayers;
+  ComputerPlayers computers = computerPlayers(start.options.computerLevel, seed);
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   try {
     measureSpeed(game, frontend, start.options);
     if (start.savedGame) {
       takeOverSavedGame(game, *start.savedGame);
-      runLoadedGame(game);
+      runLoadedGame(game, computers);
     } else {
-      runMainSequence(game, {.skipTitle = start.options.skipTitle});
+      runMainSequence(game, computers, {.skipTitle = start.options.skipTitle});
     }
   } catch (const QuitRequested&) {
     return stopped(game, program);

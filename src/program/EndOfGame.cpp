@@ -1,4 +1,4 @@
-#include "core/EndOfGame.h"
+#include "program/EndOfGame.h"
 
 #include "resolution/TurnResolution.h"
 #include "screen/Boxes.h"

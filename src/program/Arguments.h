@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProgramOptions.h"
+#include "program/ProgramOptions.h"
 
 namespace starwrest {
 
@@ -12,7 +12,7 @@ namespace starwrest {
 enum class FrontendKind { terminal, window };
 
 // The outcome of reading the command line.
-struct CommandLine {
+struct Arguments {
   enum class Action { play, showHelp, showVersion, usageError };
   Action action = Action::play;
   ProgramOptions options;
@@ -21,7 +21,7 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name.
-CommandLine parseCommandLine(const std::vector<std::string>& arguments, FrontendKind kind);
+Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind);
 
 // The full usage text of --help.
 std::string usageText(const std::string& program, FrontendKind kind);
@@ -29,7 +29,7 @@ std::string usageText(const std::string& program, FrontendKind kind);
 // Answers --help, --version and usage errors the way a command-line program
 // does (help and version on standard output, exit 0; errors on standard
 // error, exit 2). Returns the exit status, or nothing when the game is to run.
-std::optional<int> answerCommandLine(const CommandLine& commandLine, const std::string& program,
+std::optional<int> answerArguments(const Arguments& arguments, const std::string& program,
                                      FrontendKind kind);
 
 }  // namespace starwrest

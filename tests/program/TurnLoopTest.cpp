@@ -1,4 +1,4 @@
-#include "turn/TurnLoop.h"
+#include "program/TurnLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class TurnLoopTest : public ::testing::Test, protected testing::TestGame<> {
 TEST_F(TurnLoopTest, PlayersOutOfTheGameAreSkipped) {
   knockOut(2);
   fe.type("\r\r");
-  enterMoves(game);
+  enterMoves(game, computers);
   EXPECT_EQ(entriesEnded(), 2u);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(game.state.currentPlayer, 4);  // colour: the cycle's end value stays
@@ -42,14 +42,14 @@ TEST_F(TurnLoopTest, WhenOnlyTheFirstIsInTheCycleEndsAfterHim) {
   knockOut(2);
   knockOut(3);
   fe.type("\r");
-  enterMoves(game);
+  enterMoves(game, computers);
   EXPECT_EQ(entriesEnded(), 1u);
 }
 
 TEST_F(TurnLoopTest, BackspaceGivesThePreviousPlayerTheKeyboardAgain) {
   // Player 1 ends, player 2 steps back, player 1 sends a fleet, then all end.
   fe.type("\r\bac5\r\r\r\r");
-  enterMoves(game);
+  enterMoves(game, computers);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(fe.beeps, 0);
   ASSERT_EQ(game.state.fleetCount, 1);
@@ -61,7 +61,7 @@ TEST_F(TurnLoopTest, SteppingBackToAnOutPlayerLandsOnTheSamePlayer) {
   knockOut(2);
   // Player 3 steps back, player 2 is out, so player 3 enters again and sends a fleet.
   fe.type("\r\bca1\r\r");
-  enterMoves(game);
+  enterMoves(game, computers);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(fe.beeps, 0);
   ASSERT_EQ(game.state.fleetCount, 1);
@@ -85,7 +85,7 @@ TEST_P(MonochromeMap, MarksThePlayerAtTheKeyboard) {
   if (c.out != 0) knockOut(c.out);
   fe.type(c.keys);
   try {
-    enterMoves(game);
+    enterMoves(game, computers);
   } catch (const KeysExhausted&) {
   }
   for (int p = 1; p <= 3; ++p) {
@@ -105,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Cycle, MonochromeMap,
 TEST_F(TurnLoopTest, MonochromeEndsWithNoViewer) {
   game.state.colourMode = 0;
   fe.type("\r\r\r");
-  enterMoves(game);
+  enterMoves(game, computers);
   EXPECT_EQ(game.state.currentPlayer, 300);
 }
 
 TEST_F(TurnLoopTest, LastTurnZeroPlaysNothing) {
   game.state.lastTurn = 0;
-  runTurns(game);
+  runTurns(game, computers);
   EXPECT_EQ(game.state.turn, 1);
   EXPECT_EQ(fe.presents, 0);
 }
@@ -119,7 +119,7 @@ TEST_F(TurnLoopTest, LastTurnZeroPlaysNothing) {
 TEST_F(TurnLoopTest, OneTurnGameHasNoOffer) {
   game.state.lastTurn = 1;
   fe.type("\r\r\r");
-  runTurns(game);
+  runTurns(game, computers);
   EXPECT_EQ(game.state.turn, 2);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(rowText(console.screen(), 25), "");  // the ticker line is blanked before the resolution
@@ -130,7 +130,7 @@ TEST_F(TurnLoopTest, PlayerWhoLostEverythingIsSkippedInLaterTurns) {
   game.state.lastTurn = 2;
   knockOut(2);
   fe.type("\r\rn\r\r");
-  runTurns(game);
+  runTurns(game, computers);
   EXPECT_EQ(game.state.turn, 3);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(entriesEnded(), 4u);
@@ -139,7 +139,7 @@ TEST_F(TurnLoopTest, PlayerWhoLostEverythingIsSkippedInLaterTurns) {
 TEST_F(TurnLoopTest, OfferComesAfterTheNextToLastTurn) {
   game.state.lastTurn = 2;
   fe.type("\r\r\r");
-  EXPECT_THROW(runTurns(game), KeysExhausted);
+  EXPECT_THROW(runTurns(game, computers), KeysExhausted);
   EXPECT_EQ(game.state.turn, 1);
   EXPECT_EQ(rowText(console.screen(), 7, 1, 40), "║   This next turn will be your last!  ║");
   EXPECT_EQ(rowText(console.screen(), 10, 1, 40), "║ Do you want to add more turns? (Y/N) ║");
@@ -153,7 +153,7 @@ TEST_F(TurnLoopTest, OfferBeepsAtOtherKeysAndPromptsAfterYes) {
   fe.type("\r\r\rx\x1b");
   fe.pushKey(Key{'\0', 'K'});
   fe.type("Y4");
-  EXPECT_THROW(runTurns(game), KeysExhausted);
+  EXPECT_THROW(runTurns(game, computers), KeysExhausted);
   EXPECT_EQ(fe.beeps, 3);
   EXPECT_EQ(rowText(console.screen(), 12, 1, 30), "║   How many? --> 4");
   EXPECT_EQ(console.screen().at(12, 5).attribute, 0x1F);  // the colours the ticker left
@@ -163,7 +163,7 @@ TEST_F(TurnLoopTest, EndingAfterThisTurnFinishesTheTurnWithoutOffer) {
   game.state.lastTurn = 3;  // the offer would come after turn 2
   // Turn 2: player 1 chooses menu item 7, then everybody ends his entry.
   fe.type("\r\r\r" "\x1b" "7\r\r\r");
-  runTurns(game);
+  runTurns(game, computers);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(game.state.lastTurn, 2);
   EXPECT_EQ(game.state.turn, 3);
@@ -183,7 +183,7 @@ TEST_P(MoreTurns, AnswerChangesLastTurn) {
   const OfferCase& c = GetParam();
   game.state.lastTurn = 2;
   fe.type("\r\r\r" + c.afterFirstTurn);
-  runTurns(game);
+  runTurns(game, computers);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_FLOAT_EQ(game.state.lastTurn, c.lastTurn);
   EXPECT_EQ(game.state.turn, c.turnAtEnd);

@@ -1,4 +1,4 @@
-#include "core/Calibration.h"
+#include "program/Calibration.h"
 
 #include <algorithm>
 #include <chrono>
