@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
-#include "resolution/Arrival.h"
+#include "resolution/Battle.h"
 #include "resolution/TurnResolution.h"
 #include "support/RecordingFrontend.h"
 #include "support/SmallGalaxy.h"
