@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "setup/NeutralPlanets.h"
+
 namespace starwrest {
 
 namespace {
@@ -57,6 +59,8 @@ void askNames(Game& game) {
   }
 }
 
+int drawStarting(RandomSource& random, StartingRange range) { return randomInt(random, range.count) + range.offset; }
+
 void giveStartingValues(Game& game) {
   GameState& s = game.state;
   for (int p = 1; p <= s.planetCount; ++p) {
@@ -70,9 +74,9 @@ void giveStartingValues(Game& game) {
       continue;
     }
     planet.owner = 0;
-    planet.killPercent = randomInt(game.random, 30) + 19;
-    planet.ships = randomInt(game.random, 10);
-    planet.production = randomInt(game.random, 11) - 1;
+    planet.killPercent = drawStarting(game.random, kNeutralKill);
+    planet.ships = drawStarting(game.random, kNeutralShips);
+    planet.production = drawStarting(game.random, kNeutralProduction);
     planet.shipsAtTurnStart = 0;
   }
 }
