@@ -67,7 +67,7 @@ const std::vector<OptionRule>& optionRules() {
          line.options.computerPlayers = static_cast<int>(*count);
          return true;
        }},
-      {"level", "LEVEL", std::nullopt, "how the computer plays: easy, normal (the default) or hard",
+      {"level", "LEVEL", std::nullopt, "how the computer players of --computer play: easy, normal (the default) or hard",
        [](Arguments& line, const std::string& value) {
          if (value == "easy") {
            line.options.computerLevel = ComputerLevel::easy;
@@ -169,6 +169,7 @@ int finishAnswer(const std::string& program) {
 
 Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind) {
   Arguments line;
+  bool levelGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") || argument.size() == 2) {
@@ -190,7 +191,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
     }
     if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
     if (line.action != Arguments::Action::play) return line;
+    levelGiven = levelGiven || name == "level";
   }
+  // A level without computer players would be silently ignored.
+  if (levelGiven && line.options.computerPlayers == 0) return usageError("--level needs --computer");
   return line;
 }
 

@@ -50,6 +50,8 @@ TEST(Arguments, AnswersHelpVersionAndMistakes) {
       {{"--computer", "7"}, FrontendKind::terminal, Action::usageError},
       {{"--computer", "6"}, FrontendKind::window, Action::play},
       {{"--level", "Hard"}, FrontendKind::terminal, Action::usageError},
+      {{"--level", "hard"}, FrontendKind::terminal, Action::usageError},
+      {{"--level", "easy", "--computer", "2"}, FrontendKind::window, Action::play},
       {{"--square-pixels"}, FrontendKind::terminal, Action::usageError},
       {{"--square-pixels"}, FrontendKind::window, Action::play},
       {{"--theme-colours"}, FrontendKind::window, Action::usageError},
