@@ -80,6 +80,13 @@ const std::vector<OptionRule>& optionRules() {
          }
          return true;
        }},
+      {"quick-battles", "", std::nullopt,
+       "battles in which no person takes part (between computer players, or a computer player against a "
+       "neutral planet) pass about fifty times quicker; their dice and outcome stay the same",
+       [](Arguments& line, const std::string&) {
+         line.options.quickBattles = true;
+         return true;
+       }},
       {"theme-colours", "", FrontendKind::terminal,
        "show the terminal theme's colours instead of the PC's own (also when NO_COLOR is set)",
        [](Arguments& line, const std::string&) {
@@ -169,7 +176,7 @@ int finishAnswer(const std::string& program) {
 
 Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind) {
   Arguments line;
-  bool levelGiven = false;
+  std::vector<std::string> needComputer;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") || argument.size() == 2) {
@@ -191,10 +198,12 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
     }
     if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
     if (line.action != Arguments::Action::play) return line;
-    levelGiven = levelGiven || name == "level";
+    if (name == "level" || name == "quick-battles") needComputer.push_back(name);
   }
-  // A level without computer players would be silently ignored.
-  if (levelGiven && line.options.computerPlayers == 0) return usageError("--level needs --computer");
+  // Without computer players these would be silently ignored.
+  if (!needComputer.empty() && line.options.computerPlayers == 0) {
+    return usageError("--" + needComputer.front() + " needs --computer");
+  }
   return line;
 }
 
