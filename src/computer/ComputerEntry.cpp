@@ -15,6 +15,7 @@ constexpr std::int32_t kTurnPause = 200;
 EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int player) {
   if (hasNoEntry(game.state, player)) return EntryOutcome::Done;
   drawCommandBox(game, player);
+  followLoads(computers, game);
   playSeat(game, computers.watch, computers.random, player, levelRoutine(computers.level));
   pauseTicks(game, kTurnPause);
   doneChime(game.console);

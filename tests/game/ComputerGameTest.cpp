@@ -57,7 +57,7 @@ Outcome playAgainstTheComputer(std::uint64_t seed) {
   testing::TestGame<Person> test(seed);
   Person& fe = test.fe;
   test.game.seats.computerSeats = 1;
-  test.computers = ComputerPlayers{ComputerLevel::hard, RandomSource(seed + 1), FleetWatch{}};
+  test.computers = computerPlayers(ComputerLevel::hard, seed + 1);
   fe.pushKey(" ", 2s);
   fe.pushKey("n", 10ms);
   fe.pushKey("N", 10ms);
