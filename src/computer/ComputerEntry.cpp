@@ -1,7 +1,7 @@
 #include "computer/ComputerEntry.h"
 
 #include "computer/SeatOrders.h"
-#include "core/Delays.h"
+#include "screen/KeyWait.h"
 
 namespace starwrest {
 
@@ -17,7 +17,10 @@ EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int playe
   drawCommandBox(game, player);
   followLoads(computers, game);
   playSeat(game, computers.watch, computers.random, player, levelRoutine(computers.level));
-  pauseTicks(game, kTurnPause);
+  tickerPause(game, kTurnPause);
+  // Keys typed meanwhile were not meant for the computer's entry.
+  while (game.console.pollKey()) {
+  }
   doneChime(game.console);
   return EntryOutcome::Done;
 }

@@ -62,6 +62,31 @@ TEST_F(ComputerEntryTest, PeopleTypeAndPlayersOutOfTheGameHaveNoEntry) {
   EXPECT_EQ(game.state.fleetCount, 0);
 }
 
+// Keys typed while the computer's box shows were not meant for it: they are
+// gone when its entry ends, and the message line ran meanwhile instead of a
+// plain pause. A key typed after the entry waits for the next player.
+TEST_F(ComputerEntryTest, RunsTheMessageLineAndDropsTheKeysTypedMeanwhile) {
+  game.state.tickerEnabled = 1;
+  fe.type("ac5");
+  fe.pushKey("\r", 600ms);
+  fe.pushKey("b", 5s);
+  takeEntry(game, computers, 3);
+  EXPECT_TRUE(fe.sleeps.empty()) << "no pause without the message line";
+  EXPECT_GT(fe.clock, 900ms) << "about a second";
+  EXPECT_FALSE(game.state.tickerFresh) << "the message line has started";
+  ASSERT_TRUE(fe.keysLeft());
+  EXPECT_EQ(console.pollKey(), std::nullopt) << "the typed keys are gone";
+  fe.clock = 6s;
+  EXPECT_EQ(console.pollKey(), Key("b"));
+}
+
+TEST_F(ComputerEntryTest, DropsTheKeysTypedMeanwhileWithoutTheMessageLine) {
+  fe.type("ac5\r");
+  takeEntry(game, computers, 3);
+  EXPECT_FALSE(fe.keysLeft());
+  EXPECT_EQ(fe.sleeps, (std::vector<Nanoseconds>{1s}));
+}
+
 // The hard computer of player 2 plays the saved game SMALL (turn 3) loaded
 // from the menu, once after it watched two turns of another game, once
 // fresh: it gives the same orders and notes the same.
