@@ -1,7 +1,7 @@
 #include "bench/TournamentGame.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <deque>
 #include <string>
 
@@ -14,7 +14,13 @@ namespace starwrest {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the thread: a seat's think time, whatever else the
+// machine runs meanwhile.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 constexpr int kFewestTurns = 10;
 constexpr int kMostTurns = 30;
@@ -77,9 +83,9 @@ GameRecord playGame(std::uint64_t seed, const std::vector<OrderRoutine>& seats, 
     computeStandings(state);
     for (int p = 1; p <= players; ++p) {
       if (state.stats[static_cast<std::size_t>(p)][kScore] == 0) continue;
-      const auto start = Clock::now();
+      const double start = threadSeconds();
       playSeat(game, watch, chance, p, seats[static_cast<std::size_t>(p - 1)]);
-      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      const double seconds = threadSeconds() - start;
       if (p == timedSeat + 1 && state.planetCount == kMaxPlanets) {
         timing.totalSeconds += seconds;
         timing.worstSeconds = std::max(timing.worstSeconds, seconds);

@@ -8,7 +8,7 @@
 namespace starwrest {
 
 // The think time of the timed seat's entries (its view, its decision and
-// its orders) in games on 40 planets.
+// its orders) in games on 40 planets, in the processor time of its thread.
 struct Timing {
   double totalSeconds = 0;
   double worstSeconds = 0;
