@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/WindowIdentity.h"
+
 namespace starwrest {
 
 namespace {
@@ -19,6 +21,7 @@ WindowDisplay::WindowDisplay(const PcFont& font, PixelShape shape) : picture_(fo
   window_ = SDL_CreateWindow("STARWREST", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) fail("cannot open the window");
+  setGameIcon(window_);
   const PictureFit smallest = fitPicture(0, 0, picture_.width(), picture_.height(), shape_);
   SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
 }
