@@ -74,9 +74,13 @@ void WindowDisplay::copyRows(SDL_Surface* target, int first, int count) {
   SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
+// The window comes back at the size it had: without a window manager to
+// restore it, SDL would go on drawing for the full screen's size.
 void WindowDisplay::toggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   refresh();
 }
 
