@@ -2,7 +2,11 @@
 # that load at any address, and a relocation table made read-only once the
 # program has bound it at start. The optimised builds also fortify the string
 # and memory functions; the sanitizers' builds do without, as the fortified
-# functions would hide faults from them and need optimisation anyway.
+# functions would hide faults from them and need optimisation anyway. Only
+# for Linux programs: a web page's WebAssembly has none of these.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
