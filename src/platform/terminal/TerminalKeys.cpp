@@ -189,13 +189,20 @@ Decoded kittyFunctionalKey(int code, Modifier modifier) {
 // the same forms from tmux's extended keys, and kitty's keyboard protocol
 // (CSI code[:shifted[:base]] [; modifier[:event] [; text]] u). xterm names the
 // character as Shift makes it; kitty names the unshifted one and the shifted
-// one after a colon. A key's release (kitty's event 3) gives nothing.
+// one after a colon, and Caps Lock among the modifiers. A key's release
+// (kitty's event 3) gives nothing.
 Decoded keyOfReport(const std::vector<int>& key, const std::vector<int>& modifiers, bool alt) {
   constexpr int kRelease = 3;
+  constexpr int kCapsLock = 64;
   if (modifiers.size() > 1 && modifiers[1] == kRelease) return std::nullopt;
-  const Modifier modifier = alt ? Modifier::Alt : modifierOf(std::max(modifiers.front(), 1));
+  const int parameter = std::max(modifiers.front(), 1);
+  Modifier modifier = alt ? Modifier::Alt : modifierOf(parameter);
   int code = key.front();
   if (modifier == Modifier::Shift && key.size() > 1 && key[1] > 0) code = key[1];
+  if (((parameter - 1) & kCapsLock) != 0 && code >= 'a' && code <= 'z') {
+    if (modifier == Modifier::None) modifier = Modifier::Shift;
+    else if (modifier == Modifier::Shift) modifier = Modifier::None;
+  }
   constexpr int kPrivateUse = 0xE000;
   constexpr int kPrivateUseEnd = 0xF8FF;
   if (code >= kPrivateUse && code <= kPrivateUseEnd) return kittyFunctionalKey(code, modifier);

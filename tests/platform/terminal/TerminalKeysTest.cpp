@@ -134,9 +134,9 @@ TEST(TerminalKeys, KeysReportedByTheirCharacterAreThePcKeys) {
       // Alt, and Alt counts before Ctrl and Shift
       {U"[27;3;55~", pc(0x7E)}, {U"[55;3u", pc(0x7E)}, {U"[27;7;97~", pc(0x1E)}, {U"[27;4;65~", pc(0x1E)},
       {U"[13;3u", pc(0x1C)}, {U"[27;3;27~", pc(0x01)},
-      // kitty: plain keys, Caps Lock and Num Lock ignored, a repeat is a key, a release none
-      {U"[27u", "\x1b"}, {U"[13u", "\r"}, {U"[9u", "\t"}, {U"[127u", "\b"}, {U"[97;65u", "a"},
-      {U"[97;129u", "a"}, {U"[97;1:2u", "a"}, {U"[97;1:3u", std::nullopt}, {U"[99;5:1u", "\x03"},
+      // kitty: plain keys, Caps Lock, Num Lock, a repeat is a key, a release none
+      {U"[27u", "\x1b"}, {U"[13u", "\r"}, {U"[9u", "\t"}, {U"[127u", "\b"}, {U"[97;65u", "A"},
+      {U"[97;66u", "a"}, {U"[55;65u", "7"}, {U"[99;69u", "\x03"}, {U"[97;129u", "a"}, {U"[97;1:2u", "a"}, {U"[97;1:3u", std::nullopt}, {U"[99;5:1u", "\x03"},
       {U"[233u", "\x82"}, {U"[8592u", std::nullopt},  // e acute; an arrow glyph is no ESC
       // kitty's keypad keys
       {U"[57399u", "0"}, {U"[57408u", "9"}, {U"[57409u", "."}, {U"[57413u", "+"}, {U"[57414u", "\r"},
