@@ -14,6 +14,10 @@
 #include "platform/window/InstalledFont.h"
 #include "platform/window/WindowFrontend.h"
 
+// SDL's X11 video opens D-Bus, whose library keeps what it allocated until the
+// process ends; the leak checker of the sanitizer build is not to count that.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace starwrest {
 namespace {
 
