@@ -81,6 +81,7 @@ void WindowFrontend::holdLastScreen() {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   keys_.clear();
+  keyMapper_ = KeyMapper{};
   try {
     while (!readKey(std::chrono::hours(1))) {
     }
