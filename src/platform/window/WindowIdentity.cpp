@@ -25,22 +25,21 @@ void nameWindowClass() {
 GameIcon gameIcon() {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, kIconPng, sizeof kIconPng) == 0 || image.width != image.height) {
-    png_image_free(&image);
-    throw std::runtime_error(std::string("the game's icon cannot be read: ") + image.message);
+  if (png_image_begin_read_from_memory(&image, kIconPng, sizeof kIconPng) != 0) {
+    image.format = PNG_FORMAT_RGBA;
+    GameIcon icon{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, icon.rgba.data(), 0, nullptr) != 0) return icon;
   }
-  image.format = PNG_FORMAT_RGBA;
-  GameIcon icon{static_cast<int>(image.width), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-  if (png_image_finish_read(&image, nullptr, icon.rgba.data(), 0, nullptr) == 0) {
-    throw std::runtime_error(std::string("the game's icon cannot be read: ") + image.message);
-  }
-  return icon;
+  const std::string reason = image.message;
+  png_image_free(&image);
+  throw std::runtime_error("the game's icon cannot be read: " + reason);
 }
 
 void setGameIcon(SDL_Window* window) {
   GameIcon icon = gameIcon();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.side, icon.side, 32, icon.side * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);

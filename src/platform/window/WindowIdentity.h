@@ -16,10 +16,11 @@ inline constexpr const char* kDesktopId = "org.starwrest.starwrest";
 // A class chosen in the environment stays.
 void nameWindowClass();
 
-// The game's icon: a square of pixels as bytes of red, green, blue and alpha,
-// row by row. Throws std::runtime_error when it cannot be decoded.
+// The game's icon: its pixels as bytes of red, green, blue and alpha, row by
+// row. Throws std::runtime_error when it cannot be decoded.
 struct GameIcon {
-  int side = 0;
+  int width = 0;
+  int height = 0;
   std::vector<std::uint8_t> rgba;
 };
 GameIcon gameIcon();

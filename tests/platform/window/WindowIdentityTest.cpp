@@ -9,7 +9,8 @@ namespace {
 // the title's lettering on black, opaque, 64 pixels square.
 TEST(WindowIdentity, TheIconIsTheTitlesGreenSOnBlack) {
   const GameIcon icon = gameIcon();
-  ASSERT_EQ(icon.side, 64);
+  ASSERT_EQ(icon.width, 64);
+  ASSERT_EQ(icon.height, 64);
   ASSERT_EQ(icon.rgba.size(), std::size_t{64 * 64 * 4});
   int black = 0, green = 0;
   for (std::size_t at = 0; at < icon.rgba.size(); at += 4) {
