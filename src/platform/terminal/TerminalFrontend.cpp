@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,9 +27,6 @@
 namespace starwrest {
 
 namespace {
-
-// ESC alone is told from the start of a key's escape sequence within this time.
-constexpr int kEscapeDelayMs = 25;
 
 bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
 
@@ -50,15 +49,38 @@ void askForFullSize() {
   }
 }
 
+// ESC alone is told from the start of a key's escape sequence within this time.
+constexpr Nanoseconds kEscapeDelay = std::chrono::milliseconds(25);
+
 // A keyboard that has gone away (the terminal closed) reads as an error at once.
 bool inputClosed() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-int waitMilliseconds(Nanoseconds remaining) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopSignalCheck.count()));
+// A keyboard that has gone away ends the game as a hang-up does.
+[[noreturn]] void stopAsHangUp() {
+  recordStop(SIGHUP);
+  throw QuitRequested{};
+}
+
+enum class Wake { keyboard, time, signal };
+
+// Sleeps until the keyboard has something (with `keys`; without, only until it
+// goes away), a signal comes (a stop, a new window size) or the time is up.
+// Nothing else wakes the program.
+Wake waitOnKeyboard(std::optional<Nanoseconds> timeout, bool keys) {
+  pollfd watched[2] = {{STDIN_FILENO, static_cast<short>(keys ? POLLIN : 0), 0}, {stopWakeDescriptor(), POLLIN, 0}};
+  timespec limit{};
+  if (timeout) {
+    const auto left = std::max(*timeout, Nanoseconds::zero());
+    limit.tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    limit.tv_nsec = static_cast<long>((left % std::chrono::seconds(1)).count());
+  }
+  const int ready = ppoll(watched, 2, timeout ? &limit : nullptr, nullptr);
+  if (ready == 0) return Wake::time;
+  if (ready > 0 && watched[0].revents != 0) return Wake::keyboard;
+  return Wake::signal;
 }
 
 // Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
@@ -130,10 +152,13 @@ void TerminalFrontend::showTooSmallMessage() {
 void TerminalFrontend::waitUntilLargeEnough() {
   while (!largeEnough()) {
     showTooSmallMessage();
-    wtimeout(stdscr, static_cast<int>(kStopSignalCheck.count()));
-    wint_t input = 0;
-    if (wget_wch(stdscr, &input) == ERR && inputClosed()) throw QuitRequested{};
+    const Wake wake = waitOnKeyboard(std::nullopt, true);
     quitIfStopSignal();
+    wtimeout(stdscr, 0);
+    wint_t input = 0;
+    bool read = false;
+    while (wget_wch(stdscr, &input) != ERR) read = true;
+    if (wake == Wake::keyboard && !read && inputClosed()) stopAsHangUp();
   }
   redrawAll_ = true;
 }
@@ -192,19 +217,32 @@ std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
   for (;;) {
     if (auto key = received_.take()) return key;
     const bool sequence = received_.waiting();
-    wtimeout(stdscr, sequence ? kEscapeDelayMs : waitMilliseconds(deadline - now()));
+    const Wake wake = waitOnKeyboard(sequence ? kEscapeDelay : deadline - now(), true);
+    quitIfStopSignal();
+    if (wake == Wake::time) {
+      if (sequence) {
+        received_.pause();
+      } else if (now() >= deadline) {
+        return std::nullopt;
+      }
+    } else if (!takeInput() && wake == Wake::keyboard && inputClosed()) {
+      stopAsHangUp();
+    }
+  }
+}
+
+// Takes every character the keyboard holds now, and a new window size; false
+// when there was nothing to take.
+bool TerminalFrontend::takeInput() {
+  bool took = false;
+  for (;;) {
+    wtimeout(stdscr, 0);
     wint_t input = 0;
     const int status = wget_wch(stdscr, &input);
-    quitIfStopSignal();
+    if (status == ERR) return took;
+    took = true;
     if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
-    if (status == OK) {
-      received_.add(static_cast<char32_t>(input));
-    } else if (status == ERR && sequence) {
-      received_.pause();
-    } else if (status == ERR) {
-      if (now() >= deadline) return std::nullopt;
-      if (inputClosed()) throw QuitRequested{};
-    }
+    if (status == OK) received_.add(static_cast<char32_t>(input));
   }
 }
 
@@ -214,11 +252,13 @@ Nanoseconds TerminalFrontend::now() {
   return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+// Keys typed during a sleep wait for the next read; only a keyboard that goes
+// away or a stop cuts the sleep short.
 void TerminalFrontend::sleepFor(Nanoseconds duration) {
   const Nanoseconds deadline = now() + duration;
   for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
     quitIfStopSignal();
-    std::this_thread::sleep_for(std::min<Nanoseconds>(left, kStopSignalCheck));
+    if (waitOnKeyboard(left, false) == Wake::keyboard) stopAsHangUp();
   }
   quitIfStopSignal();
 }

@@ -34,6 +34,7 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  bool takeInput();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
 

@@ -1,6 +1,8 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/StopSignals.h"
 #include "platform/window/Blink.h"
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/QuietStandardError.h"
 
@@ -46,6 +49,7 @@ SdlVideo::SdlVideo() {
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowFrontend::WindowFrontend(const PcFont& font, PixelShape shape) : display_(font, shape) {
+  watchDisplay(display_.window());
   SDL_StartTextInput();
   display_.show(screen_, true, true);
 }
@@ -104,7 +108,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopSignalCheck.count())))) {
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, INT32_MAX)))) {
       handle(event);
     }
   }
@@ -149,6 +153,13 @@ void WindowFrontend::handle(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_SYSWMEVENT:
+      if (windowDestroyed(event)) {
+        closed_ = true;
+        recordStop(SIGHUP);
+        throw QuitRequested{};
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         display_.refresh();

@@ -9,6 +9,7 @@
 #include "platform/window/KeyMapping.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/SpeakerDevice.h"
+#include "platform/window/StopWake.h"
 #include "platform/window/WindowDisplay.h"
 
 namespace starwrest {
@@ -53,6 +54,7 @@ class WindowFrontend : public Frontend {
   SdlVideo video_;
   WindowDisplay display_;
   SpeakerDevice speaker_;
+  StopWake stopWake_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   TextScreen screen_;
   bool blinking_ = false;

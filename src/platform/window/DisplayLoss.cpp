@@ -1,0 +1,57 @@
+#include "platform/window/DisplayLoss.h"
+
+#include <csignal>
+
+#include "platform/StopSignals.h"
+
+#ifdef STARWREST_X11
+#include <SDL_syswm.h>
+#endif
+
+namespace starwrest {
+
+#ifdef STARWREST_X11
+
+namespace {
+
+Window watchedWindow = 0;
+XErrorHandler previousHandler = nullptr;
+
+int onError(Display* display, XErrorEvent* error) {
+  if (watchedWindow != 0 && error->resourceid == watchedWindow) {
+    recordStop(SIGHUP);
+    return 0;
+  }
+  return previousHandler != nullptr ? previousHandler(display, error) : 0;
+}
+
+// Xlib ends the program when this returns: it does not.
+int onBrokenConnection(Display*) { stopWithoutUnwinding(); }
+
+}  // namespace
+
+void watchDisplay(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  watchedWindow = info.info.x11.window;
+  previousHandler = XSetErrorHandler(onError);
+  XSetIOErrorHandler(onBrokenConnection);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool windowDestroyed(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  return x.type == DestroyNotify && x.xdestroywindow.window == watchedWindow;
+}
+
+#else
+
+void watchDisplay(SDL_Window*) {}
+
+bool windowDestroyed(const SDL_Event&) { return false; }
+
+#endif
+
+}  // namespace starwrest
