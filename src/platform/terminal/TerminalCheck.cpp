@@ -17,6 +17,7 @@ std::string terminalName() {
 std::optional<std::string> terminalProblem() {
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
   if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  if (terminalName().empty()) return std::string("TERM is not set");
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return "unknown terminal type (TERM=" + terminalName() + ")";
   const char* cursorAddress = tigetstr("cup");
