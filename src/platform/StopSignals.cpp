@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <initializer_list>
 #include <utility>
@@ -81,6 +82,12 @@ void quitIfStopSignal() {
 void setLastWords(std::function<int()> lastWords) { lastWordsHook() = std::move(lastWords); }
 
 void stopWithoutUnwinding() {
+  // Another thread of the display's library may meet the same loss: the
+  // first one says the last words, the others wait for the end.
+  static std::atomic<bool> ending = false;
+  if (ending.exchange(true)) {
+    for (;;) ::pause();
+  }
   recordStop(SIGHUP);
   const std::function<int()> lastWords = std::exchange(lastWordsHook(), nullptr);
   ::_exit(lastWords ? lastWords() : exitStatusAfterStop(1));

@@ -37,7 +37,8 @@ void quitIfStopSignal();
 void setLastWords(std::function<int()> lastWords);
 
 // Records a hang-up, says the last words and ends the process at once, without
-// returning into the caller.
+// returning into the caller (a second caller, on another thread, waits for
+// that end).
 [[noreturn]] void stopWithoutUnwinding();
 
 }  // namespace starwrest

@@ -1,7 +1,5 @@
 #include "platform/window/DisplayLoss.h"
 
-#include <csignal>
-
 #include "platform/StopSignals.h"
 
 #ifdef STARWREST_X11
@@ -17,11 +15,11 @@ namespace {
 Window watchedWindow = 0;
 XErrorHandler previousHandler = nullptr;
 
+// An error about the window: someone destroyed it. Taking the window down
+// would only bring more such errors, which SDL hands to Xlib's own handler
+// once it has let go of the display, so the program ends here as well.
 int onError(Display* display, XErrorEvent* error) {
-  if (watchedWindow != 0 && error->resourceid == watchedWindow) {
-    recordStop(SIGHUP);
-    return 0;
-  }
+  if (watchedWindow != 0 && error->resourceid == watchedWindow) stopWithoutUnwinding();
   return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -154,11 +153,7 @@ void WindowFrontend::handle(const SDL_Event& event) {
       break;
     }
     case SDL_SYSWMEVENT:
-      if (windowDestroyed(event)) {
-        closed_ = true;
-        recordStop(SIGHUP);
-        throw QuitRequested{};
-      }
+      if (windowDestroyed(event)) stopWithoutUnwinding();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
