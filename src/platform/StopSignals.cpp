@@ -60,8 +60,6 @@ void recordStopSignals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-int stopSignal() { return recordedSignal; }
-
 void recordStop(int signalNumber) {
   sigset_t all;
   sigset_t previous;

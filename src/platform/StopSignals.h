@@ -13,9 +13,6 @@ namespace starwrest {
 // pipe make a write fail instead of ending the program.
 void recordStopSignals();
 
-// The signal that asked the program to stop, or 0 while none has.
-int stopSignal();
-
 // A stop the program noticed by itself, as if the signal had come (a keyboard
 // or a display that went away is a hang-up).
 void recordStop(int signalNumber);

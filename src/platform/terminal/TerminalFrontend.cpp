@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <csignal>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -27,6 +27,9 @@
 namespace starwrest {
 
 namespace {
+
+// ESC alone is told from the start of a key's escape sequence within this time.
+constexpr Nanoseconds kEscapeDelay = std::chrono::milliseconds(25);
 
 bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
 
@@ -49,9 +52,6 @@ void askForFullSize() {
   }
 }
 
-// ESC alone is told from the start of a key's escape sequence within this time.
-constexpr Nanoseconds kEscapeDelay = std::chrono::milliseconds(25);
-
 // A keyboard that has gone away (the terminal closed) reads as an error at once.
 bool inputClosed() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -66,11 +66,10 @@ bool inputClosed() {
 
 enum class Wake { keyboard, time, signal };
 
-// Sleeps until the keyboard has something (with `keys`; without, only until it
-// goes away), a signal comes (a stop, a new window size) or the time is up.
-// Nothing else wakes the program.
-Wake waitOnKeyboard(std::optional<Nanoseconds> timeout, bool keys) {
-  pollfd watched[2] = {{STDIN_FILENO, static_cast<short>(keys ? POLLIN : 0), 0}, {stopWakeDescriptor(), POLLIN, 0}};
+// Sleeps until the keyboard has something, a signal comes (a stop, a new
+// window size) or the time is up. Nothing else wakes the program.
+Wake waitOnKeyboard(std::optional<Nanoseconds> timeout) {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {stopWakeDescriptor(), POLLIN, 0}};
   timespec limit{};
   if (timeout) {
     const auto left = std::max(*timeout, Nanoseconds::zero());
@@ -86,13 +85,15 @@ Wake waitOnKeyboard(std::optional<Nanoseconds> timeout, bool keys) {
 // Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
 // and Ctrl+\ as a key instead of a quit signal that would end the game
 // unsaved. The terminal's own modes come back with endwin, which restores
-// the modes curses found at the start.
-void freeControlKeys() {
+// the modes curses found at the start. Returns the interrupt character.
+std::optional<char> freeControlKeys() {
   termios modes{};
-  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
   modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+  if (modes.c_cc[VINTR] == _POSIX_VDISABLE) return std::nullopt;
+  return static_cast<char>(modes.c_cc[VINTR]);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   active_ = true;
   setCursesActive(true);
   cbreak();
-  freeControlKeys();
+  interruptKey_ = freeControlKeys();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -116,18 +117,23 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   keypad(stdscr, FALSE);
   curs_set(0);
   palette_.start(themeColours);
+  std::fputs(kMouseReportsOn, stdout);
+  std::fflush(stdout);
 }
 
 TerminalFrontend::~TerminalFrontend() {
   if (!active_) return;
   setCursesActive(false);
   endwin();
+  std::fputs(kMouseReportsOff, stdout);
+  std::fflush(stdout);
 }
 
 void TerminalFrontend::finish() {
   if (!active_) return;
   setCursesActive(false);
   endwin();
+  std::fputs(kMouseReportsOff, stdout);
   active_ = false;
   std::fputs(ansiScreenText(shown_).c_str(), stdout);
   std::fflush(stdout);
@@ -152,7 +158,7 @@ void TerminalFrontend::showTooSmallMessage() {
 void TerminalFrontend::waitUntilLargeEnough() {
   while (!largeEnough()) {
     showTooSmallMessage();
-    const Wake wake = waitOnKeyboard(std::nullopt, true);
+    const Wake wake = waitOnKeyboard(std::nullopt);
     quitIfStopSignal();
     wtimeout(stdscr, 0);
     wint_t input = 0;
@@ -210,39 +216,53 @@ void TerminalFrontend::drawCell(int row, int column, const Cell& cell, bool blin
   mvwadd_wch(stdscr, row - 1, column - 1, &shown);
 }
 
-// An escape sequence under way takes what arrives within the escape delay;
-// characters read past a key wait for the next call.
+// Keys typed ahead come first; an escape sequence under way takes what
+// arrives within the escape delay.
 std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
   const Nanoseconds deadline = now() + timeout;
   for (;;) {
-    if (auto key = received_.take()) return key;
-    const bool sequence = received_.waiting();
-    const Wake wake = waitOnKeyboard(sequence ? kEscapeDelay : deadline - now(), true);
-    quitIfStopSignal();
-    if (wake == Wake::time) {
-      if (sequence) {
-        received_.pause();
-      } else if (now() >= deadline) {
-        return std::nullopt;
-      }
-    } else if (!takeInput() && wake == Wake::keyboard && inputClosed()) {
-      stopAsHangUp();
-    }
+    if (auto key = keys_.take()) return key;
+    if (!receive(deadline - now()) && now() >= deadline) return std::nullopt;
   }
 }
 
-// Takes every character the keyboard holds now, and a new window size; false
-// when there was nothing to take.
+bool TerminalFrontend::receive(Nanoseconds wait) {
+  const bool sequence = received_.waiting();
+  const Wake wake = waitOnKeyboard(sequence ? kEscapeDelay : wait);
+  quitIfStopSignal();
+  bool came = false;
+  if (wake == Wake::time && sequence) {
+    received_.pause();
+    came = true;
+  } else if (wake != Wake::time) {
+    came = takeInput();
+    if (!came && wake == Wake::keyboard && inputClosed()) stopAsHangUp();
+  }
+  bufferWholeKeys();
+  return came;
+}
+
+// Takes one character from the keyboard, or a new window size, as the
+// keyboard's buffer takes keys one by one; false when there was nothing.
 bool TerminalFrontend::takeInput() {
-  bool took = false;
-  for (;;) {
-    wtimeout(stdscr, 0);
-    wint_t input = 0;
-    const int status = wget_wch(stdscr, &input);
-    if (status == ERR) return took;
-    took = true;
-    if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
-    if (status == OK) received_.add(static_cast<char32_t>(input));
+  wtimeout(stdscr, 0);
+  wint_t input = 0;
+  const int status = wget_wch(stdscr, &input);
+  if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
+  if (status == OK) received_.add(static_cast<char32_t>(input));
+  return status != ERR;
+}
+
+// The interrupt key sent as a sequence (xterm's modifyOtherKeys, kitty) stops
+// the game as the terminal's own interrupt does. A key typed into a full
+// buffer is lost with the PC's beep.
+void TerminalFrontend::bufferWholeKeys() {
+  while (auto key = received_.take()) {
+    if (interruptKey_ && *key == Key(1, *interruptKey_)) {
+      std::raise(SIGINT);
+      quitIfStopSignal();
+    }
+    if (!keys_.add(std::move(*key))) beep();
   }
 }
 
@@ -252,14 +272,11 @@ Nanoseconds TerminalFrontend::now() {
   return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-// Keys typed during a sleep wait for the next read; only a keyboard that goes
+// Keys typed meanwhile go into the keyboard buffer; only a keyboard that goes
 // away or a stop cuts the sleep short.
 void TerminalFrontend::sleepFor(Nanoseconds duration) {
   const Nanoseconds deadline = now() + duration;
-  for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
-    quitIfStopSignal();
-    if (waitOnKeyboard(left, false) == Wake::keyboard) stopAsHangUp();
-  }
+  for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) receive(left);
   quitIfStopSignal();
 }
 

@@ -63,8 +63,7 @@ void WindowFrontend::present(const TextScreen& screen) {
   quitIfStopSignal();
   // Events that came while the game was busy (the speed measurement) are
   // answered here: a close ends the program, an uncovered window is redrawn.
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
+  handlePendingEvents();
   screen_ = screen;
   blinking_ = hasBlinkingCells(screen_);
   dirty_ = true;
@@ -73,13 +72,10 @@ void WindowFrontend::present(const TextScreen& screen) {
 
 std::optional<Key> WindowFrontend::readKey(Nanoseconds timeout) {
   if (keys_.empty()) pumpUntil(now() + std::max(timeout, Nanoseconds::zero()), true);
-  if (keys_.empty()) return std::nullopt;
-  Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
-// Keys typed during a sleep wait in the queue, like the PC's keyboard buffer.
+// Keys typed during a sleep wait in the keyboard buffer.
 void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration, false); }
 
 void WindowFrontend::holdLastScreen() {
@@ -88,6 +84,7 @@ void WindowFrontend::holdLastScreen() {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   keys_.clear();
+  keyMapper_ = KeyMapper{};
   try {
     while (!readKey(std::chrono::hours(1))) {
     }
@@ -97,8 +94,7 @@ void WindowFrontend::holdLastScreen() {
 
 void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    handlePendingEvents();
     quitIfStopSignal();
     const Nanoseconds time = now();
     drawIfDue(time);
@@ -107,7 +103,8 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, INT32_MAX)))) {
+    } else if (SDL_Event event;
+               SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, INT32_MAX)))) {
       handle(event);
     }
   }
@@ -135,20 +132,31 @@ void WindowFrontend::drawIfDue(Nanoseconds time) {
   lastDraw_ = time;
 }
 
+void WindowFrontend::handlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (auto key = keyMapper_.endOfEvents()) typed(std::move(*key));
+}
+
+// A key typed into a full buffer is lost with the PC's beep.
+void WindowFrontend::typed(Key key) {
+  if (!keys_.add(std::move(key))) beep();
+}
+
 void WindowFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
       throw QuitRequested{};
     case SDL_TEXTINPUT:
-      for (Key& key : keyMapper_.text(event.text.text)) keys_.push_back(std::move(key));
+      for (Key& key : keyMapper_.text(event.text.text)) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();
-      } else if (auto key = keyMapper_.keyDown(keycode, event.key.keysym.mod)) {
-        keys_.push_back(std::move(*key));
+      } else {
+        for (Key& key : keyMapper_.keyDown(keycode, event.key.keysym.mod)) typed(std::move(key));
       }
       break;
     }
