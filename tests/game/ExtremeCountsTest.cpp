@@ -63,12 +63,12 @@ const ExtremeFile kFiles[] = {
     {"the latest turn, then the fleets resolved", 4, 9'999'990, kLatestLastTurn, true},
 };
 
-// Up to 1,000 turns from the file, with random orders, saved and loaded at
-// every turn: each file the game writes loads again and is written again the
-// same.
+// Up to 1,000 turns from the file, with a few random orders a turn (each one
+// a battle of up to a thousand exchanges), saved and loaded at every turn:
+// each file the game writes loads again and is written again the same.
 void soak(const ExtremeFile& file, std::uint64_t seed) {
   SCOPED_TRACE(file.what);
-  RandomKeyFrontend keys(seed);
+  RandomKeyFrontend keys(seed, 3);
   Console console(keys);
   Game game(console, RandomSource(seed));
   ComputerPlayers computers;

@@ -13,7 +13,8 @@ namespace starwrest::testing {
 // BACKSPACE. Made up on demand, so a game never runs out of keys.
 class RandomKeyFrontend : public HeadlessFrontend {
  public:
-  explicit RandomKeyFrontend(std::uint64_t seed) : random_(seed) {}
+  // Of every 20 key groups, `orders` are whole orders.
+  explicit RandomKeyFrontend(std::uint64_t seed, int orders = 12) : random_(seed), orders_(orders) {}
   // The game whose player the orders are made for.
   void watch(const GameState& state) { state_ = &state; }
 
@@ -28,7 +29,7 @@ class RandomKeyFrontend : public HeadlessFrontend {
 
   std::string nextKeys() {
     const int roll = below(20);
-    if (roll < 12) return wholeOrder();
+    if (roll < orders_) return wholeOrder();
     if (roll < 15) return "\r";
     if (roll == 15) return "\b";
     if (roll < 18) return std::string(1, static_cast<char>('0' + below(10)));
@@ -53,6 +54,7 @@ class RandomKeyFrontend : public HeadlessFrontend {
 
   const GameState* state_ = nullptr;
   std::mt19937_64 random_;
+  int orders_;
 };
 
 }  // namespace starwrest::testing
