@@ -100,7 +100,11 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     drawIfDue(time);
     if ((untilKey && !keys_.empty()) || time >= deadline) break;
     const Nanoseconds wait = nextWake(time, deadline) - time;
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    // SDL waits in whole milliseconds: a long wait is rounded up, to wake once
+    // and less than a millisecond late, a short one down, to sleep out the rest.
+    const auto milliseconds = wait >= kRoundedUpWait ? std::chrono::ceil<std::chrono::milliseconds>(wait).count()
+                                                     : std::chrono::floor<std::chrono::milliseconds>(wait).count();
+    speaker_.pauseWhenSilent();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
     } else if (SDL_Event event;
@@ -108,7 +112,6 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
       handle(event);
     }
   }
-  speaker_.pauseWhenSilent();
 }
 
 Nanoseconds WindowFrontend::nextWake(Nanoseconds time, Nanoseconds deadline) const {

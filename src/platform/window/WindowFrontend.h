@@ -44,6 +44,8 @@ class WindowFrontend : public Frontend {
  private:
   // The screen is drawn at most this often, however often the game presents it.
   static constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
+  // Waits at least this long may end up to a millisecond late.
+  static constexpr Nanoseconds kRoundedUpWait = std::chrono::milliseconds(50);
 
   // Handles events until the deadline, or until a key is waiting when `untilKey`.
   void pumpUntil(Nanoseconds deadline, bool untilKey);
