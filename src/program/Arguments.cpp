@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "program/ShellWords.h"
+#include "platform/ShellWords.h"
 
 namespace starwrest {
 

@@ -10,7 +10,7 @@
 #include "program/MainSequence.h"
 #include "program/ResumedGame.h"
 #include "program/SavesDirectory.h"
-#include "program/ShellWords.h"
+#include "platform/ShellWords.h"
 #include "program/StartUp.h"
 
 namespace starwrest {

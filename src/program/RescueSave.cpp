@@ -8,7 +8,7 @@
 
 #include "platform/Files.h"
 #include "program/SavesDirectory.h"
-#include "program/ShellWords.h"
+#include "platform/ShellWords.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
-#include "program/ShellWords.h"
+#include "platform/ShellWords.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
 

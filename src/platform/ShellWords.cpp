@@ -1,4 +1,4 @@
-#include "program/ShellWords.h"
+#include "platform/ShellWords.h"
 
 #include <algorithm>
 #include <cstdio>
