@@ -17,9 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/AnsiScreen.h"
 #include "platform/Cp437.h"
 #include "platform/StopSignals.h"
+#include "platform/terminal/AnsiScreen.h"
 #include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
@@ -135,7 +135,7 @@ void TerminalFrontend::finish() {
   endwin();
   std::fputs(kMouseReportsOff, stdout);
   active_ = false;
-  std::fputs(ansiScreenText(shown_).c_str(), stdout);
+  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
   std::fflush(stdout);
 }
 

@@ -4,6 +4,7 @@
 
 #ifdef STARWREST_X11
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 #endif
 
 namespace starwrest {
@@ -32,9 +33,16 @@ void watchDisplay(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  // The Xlib that SDL has loaded for its window; the program needs none of its own.
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  const auto setErrorHandler = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+  const auto setIOErrorHandler =
+      reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
+  if (setErrorHandler == nullptr || setIOErrorHandler == nullptr) return;
   watchedWindow = info.info.x11.window;
-  previousHandler = XSetErrorHandler(onError);
-  XSetIOErrorHandler(onBrokenConnection);
+  previousHandler = setErrorHandler(onError);
+  setIOErrorHandler(onBrokenConnection);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 

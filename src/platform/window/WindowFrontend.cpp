@@ -13,6 +13,7 @@
 #include "platform/window/DisplayLoss.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/QuietStandardError.h"
+#include "platform/window/WindowIdentity.h"
 
 namespace starwrest {
 
@@ -27,6 +28,7 @@ bool showsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 // Starts SDL's video; the probing libraries' own messages are kept off the terminal.
 void startVideo() {
+  nameWindowClass();
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
