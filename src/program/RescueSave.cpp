@@ -26,6 +26,8 @@ struct Place {
   fs::path shown;
   bool ownerOnly = false;
   bool first = false;
+  // The player's saves directory is made where it is missing.
+  bool make = false;
 };
 
 std::string rescueName(int number) {
@@ -55,18 +57,18 @@ std::optional<fs::path> variableDirectory(const char* name) {
 
 std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) {
   std::vector<Place> places;
-  const auto add = [&places](const fs::path& directory, bool ownerOnly) {
+  const auto add = [&places](const fs::path& directory, bool ownerOnly, bool make) {
     for (const Place& place : places) {
       std::error_code error;
       if (place.shown == directory || fs::equivalent(place.shown, directory, error)) return;
     }
-    places.push_back({directory.string(), directory, ownerOnly, false});
+    places.push_back({directory.string(), directory, ownerOnly, false, make});
   };
   places.push_back({files.directory, files.directory.empty() ? fs::path(carryOn.startDirectory) : fs::path(files.directory),
-                    false, true});
-  if (const auto saves = userSavesDirectory()) add(*saves, false);
-  if (const auto home = variableDirectory("HOME")) add(*home, false);
-  add(variableDirectory("TMPDIR").value_or("/tmp"), true);
+                    false, true, false});
+  if (const auto saves = userSavesDirectory()) add(*saves, false, true);
+  if (const auto home = variableDirectory("HOME")) add(*home, false, false);
+  add(variableDirectory("TMPDIR").value_or("/tmp"), true, false);
   return places;
 }
 
@@ -83,7 +85,7 @@ struct Written {
 // free rescue name.
 Written writeAt(const Place& place, const std::string& text, const std::optional<std::string>& own) {
   if (place.first && own && replaceFile(fileIn(place, *own), text)) return {own, {}};
-  if (!place.first && !place.written.empty()) makeSavesDirectory(place.written);
+  if (place.make) makeSavesDirectory(place.written);
   for (int number = 0; number <= kMostRescueNumber; ++number) {
     const std::string name = rescueName(number);
     const WriteResult result = replaceFile(fileIn(place, name), text, {.keepExisting = true, .ownerOnly = place.ownerOnly});
