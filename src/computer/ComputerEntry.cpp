@@ -1,6 +1,7 @@
 #include "computer/ComputerEntry.h"
 
 #include "computer/SeatOrders.h"
+#include "platform/KeyBuffer.h"
 #include "screen/KeyWait.h"
 
 namespace starwrest {
@@ -18,8 +19,10 @@ EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int playe
   followLoads(computers, game);
   playSeat(game, computers.watch, computers.random, player, levelRoutine(computers.level));
   tickerPause(game, kTurnPause);
-  // Keys typed meanwhile were not meant for the computer's entry.
-  while (game.console.pollKey()) {
+  // Keys typed meanwhile were not meant for the computer's entry: the
+  // keyboard holds no more than its buffer, and keys that keep coming (a key
+  // held down, a long paste) must not hold the game up.
+  for (std::size_t key = 0; key < KeyBuffer::kCapacity && game.console.pollKey(); ++key) {
   }
   doneChime(game.console);
   return EntryOutcome::Done;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ArrivalReport.h"
+#include "core/GameFiles.h"
 #include "core/GameState.h"
 #include "core/RandomNumbers.h"
 #include "core/RescuePoint.h"
@@ -27,6 +28,7 @@ struct Game {
   // must not change the galaxy, the battles or the events of a replay.
   std::optional<RandomSource> messageRandom;
   RescuePoint rescue;
+  GameFiles files;
   SeatPlan seats;
   // The arrivals the last resolution reported, in their order.
   std::vector<ArrivalReport> arrivalReports;

@@ -12,6 +12,15 @@ constexpr int kMaxFleets = 200;
 constexpr int kMapSize = 16;
 constexpr float kFleetSentinelDistance = 100;
 
+// The largest count a saved game's seven-digit numbers write exactly. Ships
+// and production grow no further, and the last turn lies below it, so that
+// every game the program plays is saved and loaded again unchanged.
+constexpr int kLargestCount = 9'999'999;
+constexpr float kLatestLastTurn = kLargestCount - 1;
+
+// Two counts added, held at the largest.
+constexpr int addCounts(int a, int b) { return b > kLargestCount - a ? kLargestCount : a + b; }
+
 // One planet; row 0 of the table holds no planet.
 struct Planet {
   int shipsAtTurnStart = 0;

@@ -1,15 +1,17 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace starwrest {
@@ -27,62 +29,105 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // The permissions a newly created file would get.
-mode_t newFileMode() {
+mode_t newFileMode(const FileWrite& how) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (how.ownerOnly ? 0600 : 0666) & ~mask;
 }
 
 // The permissions the new contents get: those of the file they replace, or
 // those of a new file.
-mode_t replacementMode(const std::filesystem::path& target) {
+mode_t replacementMode(const std::filesystem::path& target, const FileWrite& how) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
-  return newFileMode();
-}
-
-// The file a save of `name` writes: the name itself, or the file its symbolic
-// links lead to (which need not exist yet). Nothing for a loop of links.
-std::optional<std::filesystem::path> followLinks(const std::filesystem::path& name) {
-  constexpr int kMostLinks = 40;
-  std::filesystem::path target = name;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code error;
-    const auto link = std::filesystem::read_symlink(target, error);
-    if (error) return target;
-    target = target.parent_path() / link;
-  }
-  errno = ELOOP;
-  return std::nullopt;
+  if (!how.keepExisting && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  return newFileMode(how);
 }
 
 std::filesystem::path directoryOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? "." : file.parent_path();
 }
 
-// The temporary files a save of `target` makes: "." + its name + "." and six
-// characters chosen by mkstemp.
-std::string temporaryPattern(const std::filesystem::path& target) {
-  return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+WriteResult failure(int cause) {
+  errno = cause;
+  return {false, std::strerror(cause)};
 }
 
-bool isTemporaryOf(const std::filesystem::path& file, const std::string& stem) {
-  const std::string name = file.filename().string();
-  return name.size() == stem.size() + 6 && name.starts_with(stem) &&
-         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; });
+WriteResult failure(int cause, std::string reason) {
+  errno = cause;
+  return {false, std::move(reason)};
 }
+
+// The system's rule for links in a sticky directory that anyone may write to:
+// only a link of the follower's own or of the directory's owner is followed,
+// so that nobody can plant one that leads another user's save elsewhere.
+bool mayFollow(const std::filesystem::path& link) {
+  struct stat directory {};
+  struct stat self {};
+  if (::stat(directoryOf(link).c_str(), &directory) != 0 || ::lstat(link.c_str(), &self) != 0) return true;
+  const bool open = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
+  return !open || self.st_uid == ::geteuid() || self.st_uid == directory.st_uid;
+}
+
+// The file a save of `name` writes: the name itself, or the file its symbolic
+// links lead to (which need not exist yet).
+struct Target {
+  std::optional<std::filesystem::path> path;
+  WriteResult refusal;
+};
+
+Target followLinks(const std::filesystem::path& name) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path target = name;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    const auto link = std::filesystem::read_symlink(target, error);
+    if (error) return {target, {}};
+    if (!mayFollow(target)) {
+      return {std::nullopt,
+              failure(EACCES, "it is a link that someone else put in a directory anyone may write to")};
+    }
+    target = target.parent_path() / link;
+  }
+  return {std::nullopt, failure(ELOOP)};
+}
+
+// The temporary files a save of `target` makes: "." + its name + "." + the
+// writer's process id + "." and six characters chosen by mkstemp.
+std::string temporaryStem(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+std::string temporaryPattern(const std::filesystem::path& target) {
+  return (target.parent_path() / (temporaryStem(target) + std::to_string(::getpid()) + ".XXXXXX")).string();
+}
+
+// The process that wrote a temporary file of `stem`, or nothing for another file.
+std::optional<pid_t> writerOf(const std::string& name, const std::string& stem) {
+  if (!name.starts_with(stem)) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(stem.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  const std::string_view suffix(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
+  if (error != std::errc() || end == rest.data() || pid <= 0 || suffix.size() != 7 || suffix[0] != '.') {
+    return std::nullopt;
+  }
+  if (!std::all_of(suffix.begin() + 1, suffix.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Removes what earlier saves of `target` left behind when they were killed
-// before they could clean up. A directory that cannot be listed is left as it
-// is.
+// before they could clean up. A temporary whose writer still runs may be its
+// save under way and stays. A directory that cannot be listed is left as it is.
 void removeStaleTemporaries(const std::filesystem::path& target) {
-  const std::string stem = "." + target.filename().string() + ".";
+  const std::string stem = temporaryStem(target);
   std::error_code error;
   for (std::filesystem::directory_iterator entry(directoryOf(target), error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (isTemporaryOf(entry->path(), stem) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
+    const auto writer = writerOf(entry->path().filename().string(), stem);
+    if (writer && processGone(*writer) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
       std::filesystem::remove(entry->path(), ignored);
     }
   }
@@ -103,35 +148,63 @@ bool writeTemporary(int fd, mode_t mode, std::string_view contents) {
   return ::close(fd) == 0 && written;
 }
 
+// Puts the temporary in the target's place. A name that must stay free of an
+// older file is taken by a hard link, which fails where the name is taken, or
+// where the file system has no links by a rename that does not replace.
+bool putInPlace(const std::string& temporary, const std::filesystem::path& target, const FileWrite& how) {
+  if (!how.keepExisting) return ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (::link(temporary.c_str(), target.c_str()) == 0) {
+    ::unlink(temporary.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 }  // namespace
 
-bool replaceFile(const std::string& name, std::string_view contents) {
-  const auto target = followLinks(name);
-  if (!target) return false;
-  removeStaleTemporaries(*target);
-  std::string temporary = temporaryPattern(*target);
+WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how) {
+  const Target target = how.keepExisting ? Target{name, {}} : followLinks(name);
+  if (!target.path) return target.refusal;
+  removeStaleTemporaries(*target.path);
+  std::string temporary = temporaryPattern(*target.path);
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  if (!writeTemporary(fd, replacementMode(*target), contents) || ::rename(temporary.c_str(), target->c_str()) != 0) {
+  if (fd < 0) return failure(errno);
+  if (!writeTemporary(fd, replacementMode(*target.path, how), contents) || !putInPlace(temporary, *target.path, how)) {
     // errno still tells the cause when the temporary is gone.
     const int cause = errno;
     ::unlink(temporary.c_str());
-    errno = cause;
-    return false;
+    return failure(cause);
   }
-  syncDirectoryOf(*target);
-  return true;
+  syncDirectoryOf(*target.path);
+  return {true, {}};
 }
 
-std::optional<std::string> readWholeFile(const std::string& name) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(name, error)) return std::nullopt;
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return std::move(contents).str();
+ReadResult readFile(const std::string& name) {
+  // Not blocking, so that a named pipe in the file's place cannot hold the game.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {std::nullopt, std::strerror(errno)};
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!regular) {
+    ::close(fd);
+    return {std::nullopt, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a plain file"};
+  }
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      const int cause = got < 0 ? errno : 0;
+      ::close(fd);
+      if (cause != 0) return {std::nullopt, std::strerror(cause)};
+      return {std::move(contents), {}};
+    }
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
 }
+
+std::optional<std::string> readWholeFile(const std::string& name) { return readFile(name).contents; }
 
 }  // namespace starwrest

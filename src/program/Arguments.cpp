@@ -8,9 +8,14 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/ShellWords.h"
+
 namespace starwrest {
 
 namespace {
+
+// The version of the game this program plays, as its title page shows it.
+constexpr const char* kGameVersion = "2.4";
 
 // One option: its name, whether it takes a value, which executable knows it
 // (both when unset), the line of help it gets, and what it sets.
@@ -42,10 +47,24 @@ const std::vector<OptionRule>& optionRules() {
          line.action = Arguments::Action::showVersion;
          return true;
        }},
-      {"load", "NAME", std::nullopt, "go straight into the saved game NAME (the file NAMEKDX here)",
+      {"load", "NAME", std::nullopt, "go straight into the saved game NAME (the file NAMEKDX of the saves directory)",
        [](Arguments& line, const std::string& value) {
          line.options.loadName = value;
          return !value.empty();
+       }},
+      {"saves", "DIR", std::nullopt,
+       "keep the saved games in DIR (made if missing) instead of the current directory: the menu's SAVE and "
+       "LOAD, --load and the game a stop saves",
+       [](Arguments& line, const std::string& value) {
+         line.options.savesDirectory = value;
+         return !value.empty();
+       }},
+      {"user-saves", "", std::nullopt,
+       "keep the saved games in $XDG_DATA_HOME/starwrest (~/.local/share/starwrest when that is not set), as "
+       "the desktop's menu entry does",
+       [](Arguments& line, const std::string&) {
+         line.options.userSaves = true;
+         return true;
        }},
       {"seed", "N", std::nullopt,
        "seed the random numbers with N (0 or more) instead of the time of day: the same seed and the same "
@@ -110,6 +129,12 @@ const OptionRule* findRule(std::string_view name, FrontendKind kind) {
     if (rule.name == name && knownTo(rule, kind)) return &rule;
   }
   return nullptr;
+}
+
+// An argument as the message shows it: quoted, control characters escaped.
+std::string quoted(const std::string& argument) {
+  const std::string word = shellWord(argument);
+  return word.front() == '\'' || word.front() == '$' ? word : "'" + word + "'";
 }
 
 Arguments usageError(std::string error) {
@@ -180,12 +205,12 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") || argument.size() == 2) {
-      return usageError("unexpected argument '" + argument + "'");
+      return usageError("unexpected argument " + quoted(argument));
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     const OptionRule* rule = findRule(name, kind);
-    if (rule == nullptr) return usageError("unknown option '--" + name + "'");
+    if (rule == nullptr) return usageError("unknown option " + quoted("--" + name));
     std::string value;
     if (rule->valueName.empty()) {
       if (equals != std::string::npos) return usageError("--" + name + " takes no value");
@@ -196,13 +221,16 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
     } else {
       return usageError("--" + name + " needs a value");
     }
-    if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
+    if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value " + quoted(value));
     if (line.action != Arguments::Action::play) return line;
     if (name == "level" || name == "quick-battles") needComputer.push_back(name);
   }
   // Without computer players these would be silently ignored.
   if (!needComputer.empty() && line.options.computerPlayers == 0) {
     return usageError("--" + needComputer.front() + " needs --computer");
+  }
+  if (line.options.savesDirectory && line.options.userSaves) {
+    return usageError("--saves and --user-saves name two places for the saved games");
   }
   return line;
 }
@@ -221,9 +249,10 @@ std::string usageText(const std::string& program, FrontendKind kind) {
     if (!rule.valueName.empty()) left += " " + std::string(rule.valueName);
     text += helpEntry(left, rule.help);
   }
-  text += "\nSaved games are the files NAMEKDX in the current directory. A game stopped by\n"
-          "Ctrl+C, a hang-up, termination or a closed window is saved there as RESCUE:\n"
-          "carry on with --load RESCUE.\n";
+  text += "\nSaved games are the files NAMEKDX in the current directory or the one --saves\n"
+          "names. A game stopped by Ctrl+C, a hang-up, termination, a closed window or a\n"
+          "lost display is saved there as RESCUE (RESCUE1 to RESCUE9 when that name is\n"
+          "another game's); the message says where and how to carry on.\n";
   return text;
 }
 
@@ -236,7 +265,7 @@ std::optional<int> answerArguments(const Arguments& arguments, const std::string
       std::fputs(usageText(program, kind).c_str(), stdout);
       return finishAnswer(program);
     case Arguments::Action::showVersion:
-      std::printf("%s %s\n", program.c_str(), STARWREST_VERSION);
+      std::printf("%s %s (the game of version %s)\n", program.c_str(), STARWREST_VERSION, kGameVersion);
       return finishAnswer(program);
     case Arguments::Action::usageError:
       std::fprintf(stderr, "%s: %s; %s\n", program.c_str(), arguments.error.c_str(),

@@ -13,6 +13,10 @@ namespace starwrest {
 struct ProgramOptions {
   // Go straight into this saved game (the name without "KDX").
   std::optional<std::string> loadName;
+  // The directory of saved games, made where missing; else the current one.
+  std::optional<std::string> savesDirectory;
+  // The player's own directory of saved games (userSavesDirectory).
+  bool userSaves = false;
   // Seed the game's random generator with this instead of the time of day.
   std::optional<std::uint64_t> seed;
   // Leave out the banner, the title pages and the speed measurement.

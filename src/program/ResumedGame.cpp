@@ -4,27 +4,68 @@
 
 #include "platform/Cp437.h"
 #include "platform/Files.h"
+#include "platform/ShellWords.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
 
 namespace starwrest {
 
-SavedGameFile readSavedGameFile(const std::string& name) {
-  // The command line's name is UTF-8; the game names its files in the PC's
-  // characters, one of which may take several bytes here (MÜNCHEN1 has eight).
-  const std::string pcName = utf8ToCp437(name);
-  if (!isAcceptableFileName(pcName)) {
-    return {std::nullopt, "\"" + name + "\" is no saved game's name: 1 to 8 characters, no period, blank or /"};
+namespace {
+
+constexpr std::string_view kSuffix = "KDX";
+
+// The first character of a UTF-8 name that the PC has not got.
+std::optional<std::string> untypable(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
+    const std::string character(utf8.substr(i, length));
+    if (length > 1 && utf8ToCp437(character) == "?") return character;
+    i += length;
   }
-  const std::string file = saveFileName(pcName);
+  return std::nullopt;
+}
+
+std::optional<std::string> nameProblem(const std::string& name) {
+  if (const auto character = untypable(name)) return "'" + *character + "' is a character the PC cannot type";
+  return fileNameProblem(utf8ToCp437(name));
+}
+
+bool exists(const std::string& file) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {std::nullopt, "there is no saved game " + file + " here"};
-  std::optional<std::string> text = readWholeFile(file);
-  if (!text) return {std::nullopt, "cannot read " + file};
-  if (!readSavedGame(*text, initialGameState())) {
-    return {std::nullopt, file + " is not a saved game that can be played"};
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
+std::string absolute(const std::string& file) {
+  std::error_code error;
+  const auto path = std::filesystem::absolute(file, error);
+  return error ? file : path.lexically_normal().string();
+}
+
+}  // namespace
+
+SavedGameFile readSavedGameFile(const std::string& given, const std::string& directory) {
+  std::string name = given;
+  const GameFiles files{directory, {}};
+  // NAMEKDX of a completed file name: the game NAME, unless NAMEKDX names a game itself.
+  if (name.ends_with(kSuffix) && name.size() > kSuffix.size()) {
+    const std::string shorter = name.substr(0, name.size() - kSuffix.size());
+    const bool nameItself = !nameProblem(name) && exists(saveFilePath(files, utf8ToCp437(name)));
+    if (!nameItself && !nameProblem(shorter)) name = shorter;
   }
-  return {std::move(text), ""};
+  if (const auto problem = nameProblem(name)) {
+    return {std::nullopt, shellWord(given) + " names no saved game: " + *problem, {}};
+  }
+  const std::string pcName = utf8ToCp437(name);
+  const std::string file = saveFilePath(files, pcName);
+  const std::string shown = shellWord(absolute(file));
+  ReadResult read = readFile(file);
+  if (!read.contents && !exists(file)) return {std::nullopt, "there is no saved game " + shown, {}};
+  if (!read.contents) return {std::nullopt, "cannot read " + shown + ": " + read.reason, {}};
+  if (!readSavedGame(*read.contents, initialGameState())) {
+    return {std::nullopt, shown + " is not a saved game that can be played", {}};
+  }
+  return {std::move(read.contents), "", pcName};
 }
 
 void takeOverSavedGame(Game& game, std::string_view text) {

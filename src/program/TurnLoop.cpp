@@ -1,5 +1,6 @@
 #include "program/TurnLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,8 +22,8 @@ namespace {
 
 // Adds the answer to "How many?" to lastTurn. An answer beyond single precision
 // changes nothing and beeps, so lastTurn stays finite. The sum is kept in its
-// seven-digit form, as a saved game writes it, so that a save and a load give
-// back the same last turn.
+// seven-digit form, as a saved game writes it, and below the latest last turn
+// a saved game holds, so that a save and a load give back the same last turn.
 void addTurns(Game& game, std::string_view answer) {
   const double more = numberValue(answer);
   if (std::fabs(more) > std::numeric_limits<float>::max()) {
@@ -30,7 +31,7 @@ void addTurns(Game& game, std::string_view answer) {
     return;
   }
   const float sum = game.state.lastTurn + static_cast<float>(more);
-  game.state.lastTurn = static_cast<float>(numberValue(freeFormat(sum)));
+  game.state.lastTurn = std::min(static_cast<float>(numberValue(freeFormat(sum))), kLatestLastTurn);
 }
 
 // Before the last turn the players may add turns (or take some away).

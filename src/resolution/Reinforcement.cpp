@@ -22,7 +22,8 @@ void reinforcePlanet(Game& game, const Arrival& arrival) {
   keyWait(game);
   unhighlightPlanet(game, arrival.target);
   drawMessageBox(console);
-  game.state.planets[static_cast<std::size_t>(arrival.target)].ships += arrival.attackerShips;
+  int& ships = game.state.planets[static_cast<std::size_t>(arrival.target)].ships;
+  ships = addCounts(ships, arrival.attackerShips);
 }
 
 }  // namespace starwrest

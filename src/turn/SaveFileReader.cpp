@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -11,7 +12,11 @@ namespace {
 
 // The largest whole value the seven-digit number form writes exactly, so
 // that every count the reader takes is saved again unchanged.
-constexpr int kLargestWhole = 9'999'999;
+constexpr int kLargestWhole = kLargestCount;
+
+// The largest total of a standings column that counts: every planet and fleet
+// at the largest count, with room for the seven-digit rounding.
+constexpr float kLargestTotal = 1e10F;
 
 // The longest short name the game holds (padded to this length).
 constexpr std::size_t kLongestShortName = 5;
@@ -35,12 +40,12 @@ class LineReader {
     return value;
   }
 
-  int whole(int low, int high) {
+  int whole(int low, int high) { return static_cast<int>(wholeValue(static_cast<float>(low), static_cast<float>(high))); }
+
+  float wholeValue(float low, float high) {
     const float value = number();
-    if (value != std::floor(value) || value < static_cast<float>(low) || value > static_cast<float>(high)) {
-      return static_cast<int>(fail());
-    }
-    return static_cast<int>(value);
+    if (value != std::floor(value) || value < low || value > high) return fail();
+    return value;
   }
 
   std::string name(std::size_t longest) {
@@ -90,7 +95,7 @@ void readPlayers(LineReader& in, GameState& state) {
       if (column == kRankedPlayer) {
         value = static_cast<float>(in.whole(0, state.playerCount));
       } else if (isCountColumn(column)) {
-        value = static_cast<float>(in.whole(0, kLargestWhole));
+        value = in.wholeValue(0, kLargestTotal);
       } else {
         value = in.number();
       }
@@ -162,7 +167,7 @@ std::optional<GameState> readSavedGame(std::string_view text, const GameState& c
   state.turn = in.whole(0, kLargestWhole);
   state.colourMode = in.whole(0, 1);
   state.fleetCount = in.whole(0, kMaxFleets);
-  state.lastTurn = in.number();
+  state.lastTurn = std::min(in.number(), kLatestLastTurn);
   state.playerCount = in.whole(2, kMaxPlayers);
   state.planetCount = in.whole(state.playerCount, kMaxPlanets);
   state.reservedA = in.number();

@@ -1,5 +1,7 @@
 #include "turn/SavedGame.h"
 
+#include <filesystem>
+
 #include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "screen/Boxes.h"
@@ -12,15 +14,9 @@ namespace {
 
 constexpr std::size_t kLongestName = 8;
 
-// The characters a DOS file name could carry: no control characters, no
-// blank, no period and none of the characters that separate paths or mean
-// something to a shell or another file system, so a save stays in the current
-// directory under a plain name.
-bool isNameCharacter(char c) {
-  constexpr std::string_view kForbidden = " .\"*+,/:;<=>?[\\]|";
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 32 && code != 127 && kForbidden.find(c) == std::string_view::npos;
-}
+// The characters that separate paths or mean something to a shell or another
+// file system.
+constexpr std::string_view kForbidden = "\"*+,/:;<=>?[\\]|";
 
 // The box that asks for the file name; answers the typed line.
 std::string askFileName(Game& game, std::string_view title) {
@@ -42,28 +38,43 @@ FileOutcome refuse(Game& game) {
 
 }  // namespace
 
-bool isAcceptableFileName(std::string_view name) {
-  if (name.empty() || name.size() > kLongestName) return false;
+std::optional<std::string> fileNameProblem(std::string_view name) {
+  if (name.empty()) return "the name is empty";
   for (char c : name) {
-    if (!isNameCharacter(c)) return false;
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) return "a saved game's name has no control characters";
+    if (c == '.') return "a saved game's name has no period (the file adds KDX itself)";
+    if (c == ' ') return "a saved game's name has no blank";
+    if (c == '/') return "a saved game's name has no '/' (--saves names the directory)";
+    if (kForbidden.find(c) != std::string_view::npos) return "a saved game's name has no '" + std::string(1, c) + "'";
   }
-  return true;
+  if (name.size() > kLongestName) return "a saved game's name has at most 8 characters";
+  return std::nullopt;
 }
 
+bool isAcceptableFileName(std::string_view name) { return !fileNameProblem(name); }
+
 std::string saveFileName(std::string_view name) { return cp437ToUtf8(name) + "KDX"; }
+
+std::string saveFilePath(const GameFiles& files, std::string_view name) {
+  if (files.directory.empty()) return saveFileName(name);
+  return (std::filesystem::path(files.directory) / saveFileName(name)).string();
+}
 
 FileOutcome saveGame(Game& game) {
   const std::string name = askFileName(game, "SAVE GAME UTILITY");
   if (!isAcceptableFileName(name)) return refuse(game);
-  if (!replaceFile(saveFileName(name), savedGameText(game.state))) return refuse(game);
+  if (!replaceFile(saveFilePath(game.files, name), savedGameText(game.state))) return refuse(game);
+  game.files.own(name);
   return FileOutcome::Finished;
 }
 
 FileOutcome loadGame(Game& game) {
   const std::string name = askFileName(game, "LOAD GAME UTILITY");
   if (!isAcceptableFileName(name)) return refuse(game);
-  const auto text = readWholeFile(saveFileName(name));
+  const auto text = readWholeFile(saveFilePath(game.files, name));
   if (!text || !loadIntoGame(game, *text)) return refuse(game);
+  game.files.own(name);
   return FileOutcome::Finished;
 }
 

@@ -114,7 +114,7 @@ TEST(ComputerGame, ALoadedGameGivesItsLastPlayerToTheComputerAndStaysAsItWas) {
   start.options.seed = 9;
   start.options.skipTitle = true;
   std::string refusal;
-  const std::optional<ProgramStart> prepared = prepareProgram(start.options, refusal);
+  const std::optional<ProgramStart> prepared = prepareProgram(start.options, "starwrest", refusal);
   ASSERT_TRUE(prepared) << refusal;
   EXPECT_FALSE(runProgram(ann, *prepared, "starwrest").stopped) << screenText(ann.shown(), 1, 25);
   EXPECT_GT(ann.otherSeatsShown, 0) << "the computer's command box";

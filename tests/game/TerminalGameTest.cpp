@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,7 +13,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +35,9 @@ using namespace std::chrono_literals;
 // directory, with everything it writes collected.
 class TerminalGame {
  public:
-  explicit TerminalGame(const std::vector<std::string>& arguments) {
+  // `inChild` runs in the new process just before the program starts (limits,
+  // descriptors, environment).
+  explicit TerminalGame(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -41,6 +48,7 @@ class TerminalGame {
       for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
       setenv("TERM", "xterm", 1);
+      if (inChild) inChild();
       execv(argv[0], argv.data());
       _exit(127);
     }
@@ -150,6 +158,10 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
                {"Ctrl+C with xterm's modifyOtherKeys", SIGINT, "\033[27;5;99~", 0},
                {"Ctrl+C as formatOtherKeys and kitty send it", SIGINT, "\033[99;5u", 0},
                {"termination", SIGTERM, nullptr, 0},
+               {"power failure", SIGPWR, nullptr, 0},
+               {"CPU time spent", SIGXCPU, nullptr, 0},
+               {"user signal", SIGUSR1, nullptr, 0},
+               {"alarm", SIGALRM, nullptr, 0},
                {"Ctrl+C again and again", SIGINT, "\003", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -167,7 +179,9 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
     }
     EXPECT_EQ(game.exitStatus(), 128 + c.signal);
     EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
-    EXPECT_NE(game.output().find("RESCUEKDX; carry on there with: starwrest --load RESCUE"), std::string::npos)
+    EXPECT_NE(game.output().find(std::string("RESCUEKDX; carry on there with: ") + STARWREST_TERMINAL_EXECUTABLE +
+                                 " --load RESCUE"),
+              std::string::npos)
         << game.output().substr(game.output().size() - 200);
     const auto saved = rescueSave();
     ASSERT_TRUE(saved);
@@ -300,11 +314,11 @@ TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
   ASSERT_TRUE(replaceFile("BROKENKDX", " 1 \r\n 1 \r\n"));
   const struct {
     const char* name;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"BROKEN", "starwrest: BROKENKDX is not a saved game that can be played"},
-      {"NONE", "starwrest: there is no saved game NONEKDX here"},
-      {"A.B", "starwrest: \"A.B\" is no saved game's name"},
+      {"BROKEN", "starwrest: " + (directory.path() / "BROKENKDX").string() + " is not a saved game that can be played"},
+      {"NONE", "starwrest: there is no saved game " + (directory.path() / "NONEKDX").string()},
+      {"A.B", "starwrest: A.B names no saved game: a saved game's name has no period"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,6 +327,120 @@ TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
     EXPECT_EQ(game.output().rfind(c.message, 0), 0u) << game.output();
     EXPECT_EQ(game.output().find("\033[?1049h"), std::string::npos) << "the screen was taken over";
   }
+}
+
+// The command after "carry on there with: " in the program's last words.
+std::string carryOnCommand(const std::string& output) {
+  const std::string lead = "carry on there with: ";
+  const std::size_t start = output.rfind(lead);
+  if (start == std::string::npos) return {};
+  const std::size_t end = output.find_first_of("\r\n", start);
+  return output.substr(start + lead.size(), end - start - lead.size());
+}
+
+// What tmux kill-server or a shutdown does to two games in one directory: both
+// are saved, each under a name of its own, and each line names its own.
+TEST(RescueSave, TwoGamesStoppedTogetherInOneDirectoryBothSurvive) {
+  testing::ScratchDirectory directory;
+  TerminalGame first({"--skip-title", "--seed", "7"});
+  TerminalGame second({"--skip-title", "--seed", "8"});
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(first));
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(second));
+  kill(first.pid(), SIGHUP);
+  kill(second.pid(), SIGHUP);
+  EXPECT_EQ(first.exitStatus(), 128 + SIGHUP);
+  EXPECT_EQ(second.exitStatus(), 128 + SIGHUP);
+  const std::set<std::string> names = {carryOnCommand(first.output()), carryOnCommand(second.output())};
+  const std::string program = STARWREST_TERMINAL_EXECUTABLE;
+  EXPECT_EQ(names, (std::set<std::string>{program + " --load RESCUE", program + " --load RESCUE1"}));
+  EXPECT_EQ(directory.entries(), (std::set<std::string>{"RESCUEKDX", "RESCUE1KDX"}));
+  EXPECT_NE(readWholeFile("RESCUEKDX"), readWholeFile("RESCUE1KDX"));
+}
+
+// The line of a game with a computer player, followed as printed, gives the
+// computer its seat, its level and its quick battles again.
+TEST(RescueSave, TheCarryOnLineRepeatsTheComputersSeats) {
+  testing::ScratchDirectory directory;
+  std::string command;
+  {
+    TerminalGame game({"--skip-title", "--seed", "7", "--computer", "1", "--level", "hard", "--quick-battles"});
+    ASSERT_TRUE(game.waitFor("(2-7)"));
+    game.type("2\r5\r6\rc\rAnn\ry");
+    ASSERT_TRUE(game.waitFor("Turn"));
+    game.settle();
+    kill(game.pid(), SIGHUP);
+    ASSERT_EQ(game.exitStatus(), 128 + SIGHUP);
+    command = carryOnCommand(game.output());
+  }
+  EXPECT_EQ(command, std::string(STARWREST_TERMINAL_EXECUTABLE) + " --computer 1 --level hard --quick-battles --load RESCUE");
+  TerminalGame resumed({}, [&command] { execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr); });
+  ASSERT_TRUE(resumed.waitFor("Turn"));
+  resumed.settle();
+  kill(resumed.pid(), SIGTERM);
+  EXPECT_EQ(resumed.exitStatus(), 128 + SIGTERM);
+  EXPECT_EQ(carryOnCommand(resumed.output()), command) << "the resumed game has its computer player";
+}
+
+// A keyboard that goes away without a hang-up signal (it is not the
+// controlling terminal) ends the game as a hang-up, saved.
+TEST(RescueSave, AClosedKeyboardIsAHangUp) {
+  testing::ScratchDirectory directory;
+  int keyboard = -1;
+  int keyboardSide = -1;
+  ASSERT_EQ(openpty(&keyboard, &keyboardSide, nullptr, nullptr, nullptr), 0);
+  fcntl(keyboard, F_SETFD, FD_CLOEXEC);
+  // The game sets up the terminal it draws on; this one only delivers keys.
+  termios raw{};
+  ASSERT_EQ(tcgetattr(keyboardSide, &raw), 0);
+  cfmakeraw(&raw);
+  ASSERT_EQ(tcsetattr(keyboardSide, TCSANOW, &raw), 0);
+  TerminalGame game({"--skip-title", "--seed", "7"}, [keyboardSide] { dup2(keyboardSide, STDIN_FILENO); });
+  close(keyboardSide);
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  const auto type = [keyboard](const std::string& keys) {
+    ASSERT_EQ(write(keyboard, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  };
+  type("2\r5\r6\rc\rAnn\rBob\ry");
+  ASSERT_TRUE(game.waitFor("Turn"));
+  type("ad4\r");
+  game.settle();
+  close(keyboard);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+  EXPECT_TRUE(rescueSave().has_value());
+}
+
+// A rescue larger than the file size limit fails with its reason instead of
+// ending the program by SIGXFSZ; with standard error a closed pipe, the line
+// is lost but the program is not ended by SIGPIPE.
+TEST(RescueSave, LimitsOnWritingEndNoGameUnannounced) {
+  testing::ScratchDirectory directory;
+  std::filesystem::create_directories("home");
+  const std::string home = (directory.path() / "home").string();
+  {
+    TerminalGame game({"--skip-title", "--seed", "7"}, [&home] {
+      setenv("HOME", home.c_str(), 1);
+      setenv("XDG_DATA_HOME", home.c_str(), 1);
+      setenv("TMPDIR", home.c_str(), 1);
+      rlimit small{512, 512};
+      setrlimit(RLIMIT_FSIZE, &small);
+    });
+    ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
+    kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 3);
+    EXPECT_NE(game.output().find("could not be saved in " + directory.path().string() + " (File too large)"),
+              std::string::npos)
+        << game.output().substr(game.output().size() - 300);
+    EXPECT_EQ(directory.entries(), (std::set<std::string>{"home"}));
+  }
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);
+  TerminalGame game({"--skip-title", "--seed", "7"}, [&pipeEnds] { dup2(pipeEnds[1], STDERR_FILENO); });
+  close(pipeEnds[1]);
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+  EXPECT_TRUE(rescueSave().has_value());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <utility>
@@ -59,7 +60,7 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool replaced = replaceFile("GAMEKDX", std::string(1000, 'n'));
+  const bool replaced = replaceFile("GAMEKDX", std::string(1000, 'n')).written;
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
@@ -105,7 +106,7 @@ TEST(Files, AWriteOnlyDirectoryTakesTheSave) {
   writePlain("GAMEKDX", "old contents");
   setDirectoryMode(scratch.path(), 0333);
 
-  EXPECT_TRUE(holdsForAnOrdinaryUser([] { return replaceFile("GAMEKDX", "new contents"); }));
+  EXPECT_TRUE(holdsForAnOrdinaryUser([] { return replaceFile("GAMEKDX", "new contents").written; }));
   setDirectoryMode(scratch.path(), 0755);
   EXPECT_EQ(readWholeFile("GAMEKDX"), "new contents");
   EXPECT_EQ(scratch.entries(), std::set<std::string>{"GAMEKDX"});
@@ -167,16 +168,92 @@ TEST(Files, ALoopOfLinksIsRefused) {
 }
 
 // A save killed before it could clean up leaves its temporary file; the next
-// save of the same name removes it, and nothing that only looks alike.
+// save of the same name removes it once its writer is gone, and nothing that
+// only looks alike, nor the temporary of a save still under way.
 TEST(Files, StaleTemporariesOfTheSameNameAreRemoved) {
   ScratchDirectory scratch;
-  for (const char* name : {".GAMEKDX.a1B2c3", ".GAMEKDX.ZZZZZZ", ".OTHERKDX.a1B2c3", ".GAMEKDX.long123",
-                           ".GAMEKDX.a-b_c3", "GAMEKDX.a1B2c3"}) {
-    writePlain(name, "left over");
-  }
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(::getppid());
+  const std::set<std::string> kept = {".GAMEKDX." + live + ".a1B2c3", ".OTHERKDX." + dead + ".a1B2c3",
+                                      ".GAMEKDX." + dead + ".long123", ".GAMEKDX." + dead + ".a-b_c3",
+                                      "GAMEKDX." + dead + ".a1B2c3", ".GAMEKDX.a1B2c3"};
+  for (const std::string& name : kept) writePlain(name, "left over");
+  writePlain(".GAMEKDX." + dead + ".a1B2c3", "left over");
+  writePlain(".GAMEKDX." + dead + ".ZZZZZZ", "left over");
   ASSERT_TRUE(replaceFile("GAMEKDX", "new"));
-  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"GAMEKDX", ".OTHERKDX.a1B2c3", ".GAMEKDX.long123",
-                                                      ".GAMEKDX.a-b_c3", "GAMEKDX.a1B2c3"}));
+  std::set<std::string> expected = kept;
+  expected.insert("GAMEKDX");
+  EXPECT_EQ(scratch.entries(), expected);
+}
+
+// A name that must stay free is taken only while no file or link has it.
+TEST(Files, KeepingExistingFilesTakesOnlyAFreeName) {
+  ScratchDirectory scratch;
+  ASSERT_TRUE(replaceFile("GAMEKDX", "first", {.keepExisting = true}));
+  errno = 0;
+  const WriteResult second = replaceFile("GAMEKDX", "second", {.keepExisting = true});
+  EXPECT_FALSE(second);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(second.reason, std::strerror(EEXIST));
+  std::filesystem::create_symlink("nowhere", "LINKKDX");
+  EXPECT_FALSE(replaceFile("LINKKDX", "third", {.keepExisting = true}));
+  EXPECT_EQ(readWholeFile("GAMEKDX"), "first");
+  EXPECT_EQ(scratch.entries(), (std::set<std::string>{"GAMEKDX", "LINKKDX"}));
+
+  ASSERT_TRUE(replaceFile("OWNKDX", "mine", {.keepExisting = true, .ownerOnly = true}));
+  struct stat info {};
+  ASSERT_EQ(::stat("OWNKDX", &info), 0);
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+}
+
+// In a sticky directory that anyone may write to, a link is followed only when
+// it is the writer's own or the directory owner's, as the system follows links
+// there: another user's link to the victim's file leaves that file alone.
+TEST(Files, APlantedLinkInAStickyDirectoryIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    const char* what;
+    mode_t directoryMode;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {{"another user's link in a sticky open directory", 01777, kNobody, false},
+               {"the player's own link there", 01777, 0, true},
+               {"another user's link where only some may write", 01775, kNobody, true},
+               {"another user's link in an open directory without the sticky bit", 0777, kNobody, true}};
+  for (const auto& c : cases) {
+    ScratchDirectory scratch;
+    std::filesystem::create_directory("shared");
+    std::filesystem::create_directory("home");
+    writePlain("home/.profile", "the victim's own");
+    setDirectoryMode("shared", c.directoryMode);
+    const std::string link = "shared/RESCUEKDX";
+    std::filesystem::create_symlink(scratch.path() / "home/.profile", link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    errno = 0;
+    const WriteResult result = replaceFile(link, "the game");
+    EXPECT_EQ(result.written, c.followed) << c.what;
+    EXPECT_EQ(readWholeFile("home/.profile"), c.followed ? "the game" : "the victim's own") << c.what;
+    if (!c.followed) {
+      EXPECT_EQ(errno, EACCES) << c.what;
+      EXPECT_EQ(result.reason, "it is a link that someone else put in a directory anyone may write to") << c.what;
+    }
+  }
+}
+
+TEST(Files, AFileThatCannotBeReadSaysWhy) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("DIRKDX");
+  ASSERT_EQ(::mkfifo("PIPEKDX", 0600), 0);
+  EXPECT_EQ(readFile("NONEKDX").reason, std::strerror(ENOENT));
+  EXPECT_EQ(readFile("DIRKDX").reason, std::strerror(EISDIR));
+  EXPECT_EQ(readFile("PIPEKDX").reason, "not a plain file");
+  writePlain("SECRETKDX", "hidden");
+  ASSERT_EQ(::chmod("SECRETKDX", 0), 0);
+  EXPECT_TRUE(holdsForAnOrdinaryUser([] { return readFile("SECRETKDX").reason == std::strerror(EACCES); }));
 }
 
 }  // namespace

@@ -21,10 +21,13 @@ TEST(Arguments, ReadsEveryOptionInBothForms) {
   EXPECT_TRUE(line.options.themeColours);
   EXPECT_TRUE(line.options.quickBattles);
   EXPECT_FALSE(line.options.squarePixels);
+  EXPECT_EQ(parseArguments({"--saves=my games"}, FrontendKind::window).options.savesDirectory, "my games");
+  EXPECT_TRUE(parseArguments({"--user-saves"}, FrontendKind::window).options.userSaves);
 
   const Arguments none = parseArguments({}, FrontendKind::window);
   EXPECT_EQ(none.action, Action::play);
-  EXPECT_FALSE(none.options.loadName || none.options.seed || none.options.skipTitle);
+  EXPECT_FALSE(none.options.loadName || none.options.seed || none.options.skipTitle || none.options.savesDirectory ||
+               none.options.userSaves);
   EXPECT_EQ(none.options.computerPlayers, 0);
   EXPECT_EQ(none.options.computerLevel, ComputerLevel::normal);
   EXPECT_FALSE(none.options.quickBattles);
@@ -61,12 +64,23 @@ TEST(Arguments, AnswersHelpVersionAndMistakes) {
       {{"--square-pixels"}, FrontendKind::terminal, Action::usageError},
       {{"--square-pixels"}, FrontendKind::window, Action::play},
       {{"--theme-colours"}, FrontendKind::window, Action::usageError},
+      {{"--saves", "games"}, FrontendKind::window, Action::play},
+      {{"--saves="}, FrontendKind::terminal, Action::usageError},
+      {{"--user-saves"}, FrontendKind::terminal, Action::play},
+      {{"--user-saves", "--saves", "games"}, FrontendKind::terminal, Action::usageError},
   };
   for (const auto& c : cases) {
     const Arguments line = parseArguments(c.arguments, c.kind);
     EXPECT_EQ(line.action, c.action) << c.arguments.front();
     EXPECT_EQ(line.error.empty(), c.action != Action::usageError) << c.arguments.front();
   }
+}
+
+// A mistake's argument is quoted, and a control character in it escaped.
+TEST(Arguments, MistakesShowTheArgumentQuoted) {
+  EXPECT_EQ(parseArguments({"--seed", "1\n2"}, FrontendKind::terminal).error, "--seed: invalid value $'1\\n2'");
+  EXPECT_EQ(parseArguments({"--bo gus"}, FrontendKind::terminal).error, "unknown option '--bo gus'");
+  EXPECT_EQ(parseArguments({"GAME"}, FrontendKind::terminal).error, "unexpected argument 'GAME'");
 }
 
 TEST(Arguments, HelpListsOnlyTheExecutablesOwnOptionsWithinEightyColumns) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -42,19 +43,34 @@ TEST(ResumedGame, TheSavedGameReplacesTheNewOneAndKeepsTheMeasuredSpeed) {
 
 // The name on the command line is UTF-8 and counts the PC's characters, so
 // a game the menu saved under eight letters beyond ASCII loads; a character
-// the PC cannot type names no saved game.
+// the PC cannot type names no saved game. A name with its file's KDX, as a
+// shell completes it, names the game; each refusal names the rule it broke.
 TEST(ResumedGame, TheCommandLineNamesTheGameTheMenuSaved) {
   testing::ScratchDirectory directory;
   ASSERT_TRUE(replaceFile(saveFileName("M\x9aNCHEN1"), savedGameText(testing::smallGame())));
-  const SavedGameFile saved = readSavedGameFile("MÜNCHEN1");
-  EXPECT_TRUE(saved.text) << saved.refusal;
+  ASSERT_TRUE(replaceFile("RESCUEKDX", savedGameText(testing::smallGame())));
+  for (const char* name : {"MÜNCHEN1", "RESCUEKDX", "RESCUE"}) {
+    const SavedGameFile saved = readSavedGameFile(name);
+    EXPECT_TRUE(saved.text) << name << ": " << saved.refusal;
+    EXPECT_EQ(saved.name, std::string(name).starts_with("R") ? "RESCUE" : "M\x9aNCHEN1") << name;
+  }
+  const std::string here = directory.path().string();
+  ASSERT_TRUE(replaceFile("SECRETKDX", "x"));
+  std::filesystem::create_directory("DIRKDX");
   const struct {
     const char* name;
-    const char* refusal;
+    std::string refusal;
   } refused[] = {
-      {"MÜNCHEN12", "\"MÜNCHEN12\" is no saved game's name: 1 to 8 characters, no period, blank or /"},
-      {"€URO", "\"€URO\" is no saved game's name: 1 to 8 characters, no period, blank or /"},
-      {"MÜNCHEN2", "there is no saved game MÜNCHEN2KDX here"},
+      {"MÜNCHEN12", "'MÜNCHEN12' names no saved game: a saved game's name has at most 8 characters"},
+      {"€URO", "'€URO' names no saved game: '€' is a character the PC cannot type"},
+      {"A*", "'A*' names no saved game: a saved game's name has no '*'"},
+      {"A:B", "A:B names no saved game: a saved game's name has no ':'"},
+      {"A.B", "A.B names no saved game: a saved game's name has no period (the file adds KDX itself)"},
+      {"saves/WAR", "saves/WAR names no saved game: a saved game's name has no '/' (--saves names the directory)"},
+      {"A\nB", "$'A\\nB' names no saved game: a saved game's name has no control characters"},
+      {"MÜNCHEN2", "there is no saved game '" + here + "/MÜNCHEN2KDX'"},
+      {"DIR", "cannot read " + here + "/DIRKDX: Is a directory"},
+      {"SECRET", here + "/SECRETKDX is not a saved game that can be played"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
@@ -62,6 +78,14 @@ TEST(ResumedGame, TheCommandLineNamesTheGameTheMenuSaved) {
     EXPECT_FALSE(file.text);
     EXPECT_EQ(file.refusal, c.refusal);
   }
+}
+
+TEST(ResumedGame, TheSavesDirectoryHoldsTheGame) {
+  testing::ScratchDirectory directory;
+  std::filesystem::create_directory("saves");
+  ASSERT_TRUE(replaceFile("saves/WARKDX", savedGameText(testing::smallGame())));
+  EXPECT_TRUE(readSavedGameFile("WAR", "saves").text);
+  EXPECT_FALSE(readSavedGameFile("WAR").text);
 }
 
 }  // namespace

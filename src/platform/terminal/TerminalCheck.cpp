@@ -7,6 +7,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/ShellWords.h"
+
 namespace starwrest {
 
 std::string terminalName() {
@@ -17,12 +19,15 @@ std::string terminalName() {
 std::optional<std::string> terminalProblem() {
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
   if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  if (terminalName().empty()) return std::string("TERM is not set");
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return "unknown terminal type (TERM=" + terminalName() + ")";
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    return "unknown terminal type (TERM=" + shellWord(terminalName()) + ")";
+  }
   const char* cursorAddress = tigetstr("cup");
   const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
-  if (!addressable) return "this terminal cannot place the cursor (TERM=" + terminalName() + ")";
+  if (!addressable) return "this terminal cannot place the cursor (TERM=" + shellWord(terminalName()) + ")";
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ namespace starwrest {
 namespace {
 
 // ESC alone is told from the start of a key's escape sequence within this time.
-constexpr int kEscapeDelayMs = 25;
+constexpr Nanoseconds kEscapeDelay = std::chrono::milliseconds(25);
 
 bool tooSmall(int rows, int columns) { return rows < TextScreen::kRows || columns < TextScreen::kColumns; }
 
@@ -57,9 +58,28 @@ bool inputClosed() {
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-int waitMilliseconds(Nanoseconds remaining) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, kStopSignalCheck.count()));
+// A keyboard that has gone away ends the game as a hang-up does.
+[[noreturn]] void stopAsHangUp() {
+  recordStop(SIGHUP);
+  throw QuitRequested{};
+}
+
+enum class Wake { keyboard, time, signal };
+
+// Sleeps until the keyboard has something, a signal comes (a stop, a new
+// window size) or the time is up. Nothing else wakes the program.
+Wake waitOnKeyboard(std::optional<Nanoseconds> timeout) {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {stopWakeDescriptor(), POLLIN, 0}};
+  timespec limit{};
+  if (timeout) {
+    const auto left = std::max(*timeout, Nanoseconds::zero());
+    limit.tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    limit.tv_nsec = static_cast<long>((left % std::chrono::seconds(1)).count());
+  }
+  const int ready = ppoll(watched, 2, timeout ? &limit : nullptr, nullptr);
+  if (ready == 0) return Wake::time;
+  if (ready > 0 && watched[0].revents != 0) return Wake::keyboard;
+  return Wake::signal;
 }
 
 // Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
@@ -138,10 +158,13 @@ void TerminalFrontend::showTooSmallMessage() {
 void TerminalFrontend::waitUntilLargeEnough() {
   while (!largeEnough()) {
     showTooSmallMessage();
-    wtimeout(stdscr, static_cast<int>(kStopSignalCheck.count()));
-    wint_t input = 0;
-    if (wget_wch(stdscr, &input) == ERR && inputClosed()) throw QuitRequested{};
+    const Wake wake = waitOnKeyboard(std::nullopt);
     quitIfStopSignal();
+    wtimeout(stdscr, 0);
+    wint_t input = 0;
+    bool read = false;
+    while (wget_wch(stdscr, &input) != ERR) read = true;
+    if (wake == Wake::keyboard && !read && inputClosed()) stopAsHangUp();
   }
   redrawAll_ = true;
 }
@@ -199,29 +222,35 @@ std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
   const Nanoseconds deadline = now() + timeout;
   for (;;) {
     if (auto key = keys_.take()) return key;
-    if (!receive(waitMilliseconds(deadline - now()))) {
-      if (now() >= deadline) return std::nullopt;
-      if (inputClosed()) throw QuitRequested{};
-    }
+    if (!receive(deadline - now()) && now() >= deadline) return std::nullopt;
   }
 }
 
-bool TerminalFrontend::receive(int milliseconds) {
+bool TerminalFrontend::receive(Nanoseconds wait) {
   const bool sequence = received_.waiting();
-  wtimeout(stdscr, sequence ? kEscapeDelayMs : milliseconds);
-  wint_t input = 0;
-  const int status = wget_wch(stdscr, &input);
+  const Wake wake = waitOnKeyboard(sequence ? kEscapeDelay : wait);
   quitIfStopSignal();
-  if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
-  if (status == OK) {
-    received_.add(static_cast<char32_t>(input));
-  } else if (status == ERR && sequence) {
+  bool came = false;
+  if (wake == Wake::time && sequence) {
     received_.pause();
-  } else if (status == ERR) {
-    return false;
+    came = true;
+  } else if (wake != Wake::time) {
+    came = takeInput();
+    if (!came && wake == Wake::keyboard && inputClosed()) stopAsHangUp();
   }
   bufferWholeKeys();
-  return true;
+  return came;
+}
+
+// Takes one character from the keyboard, or a new window size, as the
+// keyboard's buffer takes keys one by one; false when there was nothing.
+bool TerminalFrontend::takeInput() {
+  wtimeout(stdscr, 0);
+  wint_t input = 0;
+  const int status = wget_wch(stdscr, &input);
+  if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
+  if (status == OK) received_.add(static_cast<char32_t>(input));
+  return status != ERR;
 }
 
 // The interrupt key sent as a sequence (xterm's modifyOtherKeys, kitty) stops
@@ -243,18 +272,11 @@ Nanoseconds TerminalFrontend::now() {
   return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-// Keys typed meanwhile go into the keyboard buffer; a rest shorter than a
-// millisecond is slept out.
+// Keys typed meanwhile go into the keyboard buffer; only a keyboard that goes
+// away or a stop cuts the sleep short.
 void TerminalFrontend::sleepFor(Nanoseconds duration) {
   const Nanoseconds deadline = now() + duration;
-  for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
-    const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(std::min<Nanoseconds>(left, kStopSignalCheck));
-    if (milliseconds.count() == 0 && !received_.waiting()) {
-      std::this_thread::sleep_for(left);
-      break;
-    }
-    if (!receive(static_cast<int>(milliseconds.count())) && inputClosed()) throw QuitRequested{};
-  }
+  for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) receive(left);
   quitIfStopSignal();
 }
 

@@ -40,9 +40,10 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
-  // Waits up to `milliseconds` (with an escape sequence under way, the escape
-  // delay) for what the terminal sends; false when nothing came.
-  bool receive(int milliseconds);
+  // Waits up to `wait` (with an escape sequence under way, the escape delay)
+  // for what the terminal sends; false when nothing came.
+  bool receive(Nanoseconds wait);
+  bool takeInput();
   void bufferWholeKeys();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);

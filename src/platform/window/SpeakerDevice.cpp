@@ -7,12 +7,20 @@
 namespace starwrest {
 
 SpeakerDevice::SpeakerDevice() {
-  if (!open()) std::fputs("starwrest-window: no sound device, the game plays silently\n", stderr);
+  available_ = startAudio() && open();
+  if (!available_) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fputs("starwrest-window: no sound device, the game plays silently\n", stderr);
+  }
+}
+
+bool SpeakerDevice::startAudio() {
+  const QuietStandardError quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 bool SpeakerDevice::open() {
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = 48000;
   wanted.format = AUDIO_S16SYS;
@@ -22,17 +30,14 @@ bool SpeakerDevice::open() {
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  if (device_ == 0) return false;
   wave_ = SpeakerWave(obtained.freq);
   return true;
 }
 
 SpeakerDevice::~SpeakerDevice() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  if (!available_) return;
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,24 +47,21 @@ void SpeakerDevice::fill(void* self, Uint8* stream, int length) {
 }
 
 void SpeakerDevice::play(const SpeakerWave::Tone& tone) {
-  if (device_ == 0) return;
+  if (!available_ || (device_ == 0 && !open())) return;
   SDL_LockAudioDevice(device_);
   wave_.queue(tone);
   SDL_UnlockAudioDevice(device_);
-  if (paused_) {
-    SDL_PauseAudioDevice(device_, 0);
-    paused_ = false;
-  }
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 void SpeakerDevice::pauseWhenSilent() {
-  if (device_ == 0 || paused_) return;
+  if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   const bool silent = wave_.silent();
   SDL_UnlockAudioDevice(device_);
   if (!silent) return;
-  SDL_PauseAudioDevice(device_, 1);
-  paused_ = true;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
 }
 
 }  // namespace starwrest

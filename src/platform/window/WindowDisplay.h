@@ -28,6 +28,7 @@ class WindowDisplay {
   // Draws the whole window again (after it was uncovered or resized).
   void refresh();
   void toggleFullScreen();
+  SDL_Window* window() const { return window_; }
 
  private:
   PictureFit initialSize() const;

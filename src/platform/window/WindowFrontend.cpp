@@ -1,6 +1,7 @@
 #include "platform/window/WindowFrontend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/StopSignals.h"
 #include "platform/window/Blink.h"
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/QuietStandardError.h"
 #include "platform/window/WindowIdentity.h"
@@ -48,6 +50,7 @@ SdlVideo::SdlVideo() {
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowFrontend::WindowFrontend(const PcFont& font, PixelShape shape) : display_(font, shape) {
+  watchDisplay(display_.window());
   SDL_StartTextInput();
   display_.show(screen_, true, true);
 }
@@ -99,15 +102,18 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     drawIfDue(time);
     if ((untilKey && !keys_.empty()) || time >= deadline) break;
     const Nanoseconds wait = nextWake(time, deadline) - time;
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    // SDL waits in whole milliseconds: a long wait is rounded up, to wake once
+    // and less than a millisecond late, a short one down, to sleep out the rest.
+    const auto milliseconds = wait >= kRoundedUpWait ? std::chrono::ceil<std::chrono::milliseconds>(wait).count()
+                                                     : std::chrono::floor<std::chrono::milliseconds>(wait).count();
+    speaker_.pauseWhenSilent();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
     } else if (SDL_Event event;
-               SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopSignalCheck.count())))) {
+               SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, INT32_MAX)))) {
       handle(event);
     }
   }
-  speaker_.pauseWhenSilent();
 }
 
 Nanoseconds WindowFrontend::nextWake(Nanoseconds time, Nanoseconds deadline) const {
@@ -159,6 +165,9 @@ void WindowFrontend::handle(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_SYSWMEVENT:
+      if (windowDestroyed(event)) stopWithoutUnwinding();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         display_.refresh();

@@ -9,6 +9,7 @@
 #include "platform/window/KeyMapping.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/SpeakerDevice.h"
+#include "platform/window/StopWake.h"
 #include "platform/window/WindowDisplay.h"
 
 namespace starwrest {
@@ -43,6 +44,8 @@ class WindowFrontend : public Frontend {
  private:
   // The screen is drawn at most this often, however often the game presents it.
   static constexpr Nanoseconds kFrameInterval = std::chrono::milliseconds(10);
+  // Waits at least this long may end up to a millisecond late.
+  static constexpr Nanoseconds kRoundedUpWait = std::chrono::milliseconds(50);
 
   // Handles events until the deadline, or until a key is waiting when `untilKey`.
   void pumpUntil(Nanoseconds deadline, bool untilKey);
@@ -56,6 +59,7 @@ class WindowFrontend : public Frontend {
   SdlVideo video_;
   WindowDisplay display_;
   SpeakerDevice speaker_;
+  StopWake stopWake_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   TextScreen screen_;
   bool blinking_ = false;

@@ -1,0 +1,34 @@
+#include "program/SavesDirectory.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace starwrest {
+
+namespace {
+
+// An environment variable that names an absolute path; relative ones are
+// ignored, as the desktop's base-directory rules say.
+std::optional<std::filesystem::path> absoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+}  // namespace
+
+std::optional<std::string> userSavesDirectory() {
+  if (const auto data = absoluteVariable("XDG_DATA_HOME")) return (*data / "starwrest").string();
+  if (const auto home = absoluteVariable("HOME")) return (*home / ".local/share/starwrest").string();
+  return std::nullopt;
+}
+
+std::optional<std::string> makeSavesDirectory(const std::string& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) return error.message();
+  if (!std::filesystem::is_directory(directory, error)) return "it is not a directory";
+  return std::nullopt;
+}
+
+}  // namespace starwrest
