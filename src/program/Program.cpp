@@ -14,12 +14,17 @@ namespace {
 
 // Every machine of today counts more than the fastest delay unit asks for, so
 // the title-less start takes that unit without measuring.
-void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options) {
+void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options, SpeedCount speedCount) {
   if (options.skipTitle) {
     applyDelayUnit(game, kFastestDelayUnit);
     return;
   }
-  startUp(game, [&frontend] { return countTwoSecondWindow([&frontend](Nanoseconds d) { frontend.sleepFor(d); }); });
+  const auto sleep = [&frontend](Nanoseconds d) { frontend.sleepFor(d); };
+  if (speedCount == SpeedCount::slices) {
+    startUp(game, [&] { return countTwoSecondWindowInSlices([&frontend] { return frontend.now(); }, sleep); });
+  } else {
+    startUp(game, [&] { return countTwoSecondWindow(sleep); });
+  }
 }
 
 ProgramEnd stopped(const Game& game, std::string_view program) {
@@ -43,7 +48,7 @@ std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, std::s
   return start;
 }
 
-ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program) {
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program, SpeedCount speedCount) {
   Console console(frontend);
   const std::uint64_t seed = start.options.seed.value_or(timeOfDaySeed());
   Game game(console, RandomSource(seed));
@@ -51,7 +56,7 @@ ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string
   ComputerPlayers computers = computerPlayers(start.options.computerLevel, seed);
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   try {
-    measureSpeed(game, frontend, start.options);
+    measureSpeed(game, frontend, start.options, speedCount);
     if (start.savedGame) {
       takeOverSavedGame(game, *start.savedGame);
       runLoadedGame(game, computers);

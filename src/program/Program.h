@@ -29,11 +29,16 @@ struct ProgramEnd {
   std::string message;
 };
 
+// How the speed measurement counts: on a thread of its own, or in slices on
+// the program's one thread (a web page), so that the page keeps answering.
+enum class SpeedCount { ownThread, slices };
+
 // The whole program on one front end: a new game seeded from the time of day
 // (or the chosen seed), the start-up with the speed calibration (without it,
 // and at the fastest unit, when the title is skipped), then the main
 // sequence, or the loaded game. When the program is told to stop while a game
 // is under way, the game is written as the rescue save on the way out.
-ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program);
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program,
+                      SpeedCount speedCount = SpeedCount::ownThread);
 
 }  // namespace starwrest
