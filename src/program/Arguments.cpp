@@ -196,11 +196,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
 
 std::string usageText(const std::string& program, FrontendKind kind) {
   std::string text = shortUsage(program, kind) + "\n\n";
-  text += kind == FrontendKind::terminal
-              ? "STARWREST, a turn-based space strategy game for two to seven players at one\n"
-                "keyboard, played in this terminal.\n\n"
-              : "STARWREST, a turn-based space strategy game for two to seven players at one\n"
-                "keyboard, played in a window.\n\n";
+  const char* where = kind == FrontendKind::terminal ? "this terminal" : kind == FrontendKind::window ? "a window" : "a web page";
+  text += std::string("STARWREST, a turn-based space strategy game for two to seven players at one\n"
+                      "keyboard, played in ") + where + ".\n\n";
   text += "Options:\n";
   for (const OptionRule& rule : optionRules()) {
     if (!knownTo(rule, kind)) continue;
