@@ -251,6 +251,22 @@
       (event.getModifierState && event.getModifierState('AltGraph') ? 8 : 0) | (event.metaKey ? 16 : 0);
   }
 
+  // Calls into the game with strings in its memory. (ccall would answer with
+  // a promise while the game sleeps.)
+  function withStrings(strings, call) {
+    const pointers = strings.map((text) => {
+      const size = lengthBytesUTF8(text) + 1;
+      const pointer = Module._malloc(size);
+      stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    try {
+      return call(...pointers);
+    } finally {
+      pointers.forEach((pointer) => Module._free(pointer));
+    }
+  }
+
   const formControl = (target) => target instanceof HTMLElement && target.closest('input, button, a, summary, select, textarea');
 
   function onKeyDown(event) {
@@ -261,8 +277,7 @@
       if (!event.repeat) toggleFullScreen();
       return;
     }
-    const key = Module._starwrest_browser_key ? Module.ccall('starwrest_browser_key', 'number', ['string', 'string', 'number'],
-      [event.key, event.code, modifiersOf(event)]) : -1;
+    const key = withStrings([event.key, event.code], (keyName, code) => Module._starwrest_browser_key(keyName, code, modifiersOf(event)));
     if (key < 0) return;
     event.preventDefault();
     keys.push(key);
@@ -352,8 +367,15 @@
     const added = [];
     for (const file of files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
-      const refusal = Module.ccall('starwrest_saved_game_refusal', 'string', ['string', 'array', 'number'],
-        [file.name, bytes, bytes.length]);
+      const refusal = withStrings([file.name], (name) => {
+        const text = Module._malloc(bytes.length + 1);
+        Module.HEAPU8.set(bytes, text);
+        try {
+          return UTF8ToString(Module._starwrest_saved_game_refusal(name, text, bytes.length));
+        } finally {
+          Module._free(text);
+        }
+      });
       if (refusal) {
         notice(refusal);
         return;
