@@ -6,33 +6,15 @@
 // TEST1KDX, as reference-screens writes them).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { serveSite, startChromium } from './chromium.mjs';
 
 const [site, reference] = process.argv.slice(2);
 const ROWS = 25;
 const CHARACTER_ROWS = 24;
 // The picture: 80 x 25 cells of 9 x 16 pixels in a border of 18 x 16.
 const PICTURE = { width: 756, height: 432, rowTop: (row) => 16 + (row - 1) * 16 };
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
-
-// The site as a static host serves it.
-function serve(directory) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(directory, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(directory) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const referenceText = (shot) => fs.readFileSync(path.join(reference, `${shot}.txt`), 'utf8');
 const firstRows = (text, count) => text.split('\n').slice(0, count).join('\n');
@@ -116,14 +98,9 @@ async function watchKeys(page) {
 }
 
 async function main() {
-  const server = await serve(path.resolve(site));
-  const address = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'starwrest-chromium-'));
+  const { server, address } = await serveSite(site);
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'starwrest-downloads-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+  const { browser, close } = await startChromium();
   const problems = [];
   let passed = 0;
   const check = async (name, body) => {
@@ -213,9 +190,8 @@ async function main() {
       assert.deepEqual(problems, []);
     });
   } finally {
-    await browser.close();
+    await close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
     fs.rmSync(downloads, { recursive: true, force: true });
   }
   console.log(`${passed} passed, 0 failed`);

@@ -17,6 +17,8 @@
   const PIXEL_HEIGHT = 27;
   const BLINK_PHASE = 250;
   const CURSOR_PHASE = 125;
+  // The length of an animation frame at 60 frames a second.
+  const FRAME = 1000 / 60;
   const PALETTE = [
     0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
     0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
@@ -31,6 +33,8 @@
   // An answer of a wait: a key is waiting, the time is up, the game is to stop.
   const WAIT = { key: 1, time: 0, stop: -1 };
   const TONE_GAIN = 5000 / 32768;
+  // A timer set for longer fires at once; a wait for a key "for ever" wakes after 24 days instead.
+  const LONGEST_TIMER = 2 ** 31 - 1;
 
   const element = (id) => document.getElementById(id);
   const canvas = element('screen');
@@ -71,7 +75,7 @@
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(PICTURE_WIDTH, PICTURE_HEIGHT);
   const picturePixels = new Uint32Array(pictureImage.data.buffer);
-  const screenContext = canvas.getContext('2d');
+  const screenContext = canvas.getContext('2d', { alpha: false });
 
   const screen = {
     cells: new Uint8Array(COLUMNS * ROWS * 2),
@@ -88,8 +92,9 @@
   let unicode = null;
   const shownRows = [];
   let frameRequested = false;
+  let drawnAt = -Infinity;
   let phaseTimer = 0;
-  let textChanged = false;
+  const changedRows = new Uint8Array(ROWS);
 
   // The font's 256 glyphs as the browser rasterises them: the pixel font's
   // outlines sit on whole pixels, so every pixel is either lit or not.
@@ -185,26 +190,38 @@
   }
 
   function updateText() {
-    if (!textChanged) return;
-    textChanged = false;
     for (let row = 0; row < ROWS; ++row) {
+      if (!changedRows[row]) continue;
+      changedRows[row] = 0;
       let line = '';
       for (let column = 0; column < COLUMNS; ++column) line += String.fromCodePoint(unicode[screen.cells[(row * COLUMNS + column) * 2]]);
       if (shownRows[row].textContent !== line) shownRows[row].textContent = line;
     }
   }
 
-  function frame(time) {
-    frameRequested = false;
+  function draw(time) {
+    drawnAt = time;
     drawPicture(time);
     updateText();
     schedulePhaseChange(time);
   }
 
+  function onFrame(time) {
+    frameRequested = false;
+    draw(time);
+  }
+
+  // At most one draw an animation frame: a change after a quiet frame is
+  // drawn at once, the changes that follow it in the same frame with the next.
   function requestFrame() {
     if (frameRequested) return;
+    const now = performance.now();
+    if (now - drawnAt >= FRAME) {
+      draw(now);
+      return;
+    }
     frameRequested = true;
-    requestAnimationFrame(frame);
+    requestAnimationFrame(onFrame);
   }
 
   // Blinking characters and the cursor want a frame when their phase turns, and only then.
@@ -245,6 +262,7 @@
   let waiter = null;
   let stopping = false;
   let leaving = false;
+  let ended = false;
 
   function modifiersOf(event) {
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
@@ -271,7 +289,7 @@
 
   function onKeyDown(event) {
     startSound();
-    if (event.isComposing || formControl(event.target) || !Module.calledRun) return;
+    if (event.isComposing || formControl(event.target) || !Module.calledRun || ended) return;
     if (event.altKey && event.key === 'Enter') {
       event.preventDefault();
       if (!event.repeat) toggleFullScreen();
@@ -338,7 +356,7 @@
   }
 
   function listSaves() {
-    if (!Module.calledRun && !FS.analyzePath(SAVES).exists) return;
+    if (typeof FS === 'undefined' || !FS.analyzePath(SAVES).exists) return;
     const names = savedGames();
     if (names.join('/') === listedSaves) return;
     listedSaves = names.join('/');
@@ -462,7 +480,6 @@
     if (storage && FS.analyzePath(path).exists) storage.setItem(RESCUE_KEPT, bytesToString(FS.readFile(path)));
   }
 
-  let ended = false;
   const newGame = () => [['New game', location.pathname]];
 
   function end(ending, line) {
@@ -502,7 +519,7 @@
     present(cells, cursorRow, cursorColumn, cursorVisible, border, blinkEnabled) {
       let blinking = false;
       for (let i = 0; i < cells.length; i += 2) {
-        if (cells[i] !== screen.cells[i]) textChanged = true;
+        if (cells[i] !== screen.cells[i]) changedRows[Math.floor(i / (2 * COLUMNS))] = 1;
         if (cells[i + 1] & 0x80) blinking = true;
       }
       screen.cells.set(cells);
@@ -519,7 +536,7 @@
       return new Promise((resolve) => {
         waiter = { resolve, untilKey, yielding: milliseconds <= 0, timer: 0 };
         if (milliseconds <= 0) yieldChannel.port2.postMessage(0);
-        else waiter.timer = setTimeout(() => answerWait(WAIT.time), milliseconds);
+        else waiter.timer = setTimeout(() => answerWait(WAIT.time), Math.min(milliseconds, LONGEST_TIMER));
       });
     },
     tone,
