@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/Cp437.h"
+
 namespace starwrest::keys {
 
 namespace {
@@ -74,6 +76,40 @@ std::optional<Key> altKey(char32_t character) {
         return extended(static_cast<char>(row.firstScanCode + at));
       }
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> typedKey(char32_t character) {
+  const auto code = unicodeToCp437(character);
+  if (!code || *code < ' ' || *code == 127) return std::nullopt;
+  return Key(1, static_cast<char>(*code));
+}
+
+std::optional<Key> controlKey(char32_t character) {
+  if (character >= 'a' && character <= 'z') return Key(1, static_cast<char>(character - 'a' + 1));
+  if (character >= 'A' && character <= ']') return Key(1, static_cast<char>(character - 'A' + 1));
+  return std::nullopt;
+}
+
+std::optional<Key> mainBlockKey(char32_t character, Modifier modifier) {
+  switch (character) {
+    case '\t': return pcKey(KeyName::Tab, modifier);
+    case kReturn:
+    case kEscape:
+    case kBackspace:
+    case 127:
+      if (modifier == Modifier::Alt) return altKey(character);
+      return Key(1, character == 127 ? kBackspace : static_cast<char>(character));
+    default: break;
+  }
+  switch (modifier) {
+    case Modifier::Alt: return altKey(character);
+    case Modifier::Control: return controlKey(character);
+    case Modifier::Shift:
+      if (character >= 'a' && character <= 'z') return typedKey(character - 'a' + 'A');
+      return typedKey(character);
+    case Modifier::None: return typedKey(character);
   }
   return std::nullopt;
 }

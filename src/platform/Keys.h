@@ -39,6 +39,23 @@ Key pcKey(KeyName name, Modifier modifier);
 // RETURN or ESC; nothing for other characters.
 std::optional<Key> altKey(char32_t character);
 
+// The key a typed (or pasted) character gives: its code page 437 code when
+// that is a printable one. A character with no code, or whose code is a
+// control code (the glyphs code page 437 shows at 1..31 and 127, such as the
+// arrow at ESC), gives nothing: on the PC those codes came only from their
+// own keys (RETURN, BACKSPACE, TAB, ESC, Ctrl with a letter).
+std::optional<Key> typedKey(char32_t character);
+
+// Ctrl with a letter (either case), [, \ or ]: its control character, as the
+// PC keyboard gives it (Ctrl+A is 1, Ctrl+[ is ESC); nothing for other keys.
+std::optional<Key> controlKey(char32_t character);
+
+// A key of the main block, named by the character it types unshifted (or, with
+// Shift, either), held with a modifier: RETURN, BACKSPACE (8 or 127) and ESC
+// are themselves but with Alt; TAB as pcKey says; Alt with another key its Alt
+// code, Ctrl its control character; Shift makes a letter a capital.
+std::optional<Key> mainBlockKey(char32_t character, Modifier modifier);
+
 inline const Key kUp = pcKey(KeyName::Up, Modifier::None);
 inline const Key kDown = pcKey(KeyName::Down, Modifier::None);
 inline const Key kLeft = pcKey(KeyName::Left, Modifier::None);

@@ -32,8 +32,6 @@ void recordStopSignals() {
   for (int signalNumber : kStopSignals) sigaction(signalNumber, &action, nullptr);
 }
 
-int stopSignal() { return recordedSignal; }
-
 int exitStatusAfterStop(int otherwise) { return recordedSignal != 0 ? 128 + recordedSignal : otherwise; }
 
 void quitIfStopSignal() {

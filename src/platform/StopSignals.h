@@ -13,9 +13,6 @@ constexpr auto kStopSignalCheck = std::chrono::milliseconds(50);
 // game and give the terminal back on its way out.
 void recordStopSignals();
 
-// The signal that asked the program to stop, or 0 while none has.
-int stopSignal();
-
 // 128 + the stop signal once one has come, as a shell reports a program a
 // signal ended; else `otherwise`.
 int exitStatusAfterStop(int otherwise);

@@ -1,10 +1,11 @@
+#include "resolution/Battle.h"
+
 #include <algorithm>
 #include <string>
 
 #include "core/Delays.h"
 #include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
-#include "resolution/Arrival.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"

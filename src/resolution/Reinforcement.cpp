@@ -1,6 +1,7 @@
+#include "resolution/Reinforcement.h"
+
 #include "core/PlanetLabels.h"
 #include "platform/NumberText.h"
-#include "resolution/Arrival.h"
 #include "screen/Boxes.h"
 #include "screen/GalaxyMap.h"
 #include "screen/KeyWait.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "resolution/Arrival.h"
+#include "resolution/Battle.h"
+#include "resolution/Reinforcement.h"
 #include "resolution/Production.h"
 #include "resolution/RandomEvents.h"
 #include "screen/Boxes.h"

@@ -1,3 +1,5 @@
+#include "screen/BannerAnimation.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,6 @@
 #include "platform/Cp437.h"
 #include "screen/BannerLettering.h"
 #include "screen/DirectVideo.h"
-#include "screen/TitleSequence.h"
 
 namespace starwrest {
 

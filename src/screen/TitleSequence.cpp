@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/BannerAnimation.h"
 #include "screen/BuiltInPages.h"
 #include "screen/ScreenScript.h"
 

@@ -6,7 +6,6 @@ namespace starwrest {
 
 // The banner, the title page and the offers of the edition pages and the instructions.
 void titleSequence(Game& game);
-void bannerAnimation(Game& game);
 // The six instruction pages, one after another (also reached from the utility menu).
 void playInstructionPages(Game& game);
 

@@ -1,7 +1,8 @@
+#include "turn/CommandLineHelp.h"
+
 #include "core/Delays.h"
 #include "screen/Boxes.h"
 #include "screen/TextAt.h"
-#include "turn/UtilityMenu.h"
 
 namespace starwrest {
 

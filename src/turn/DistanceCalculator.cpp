@@ -1,3 +1,5 @@
+#include "turn/DistanceCalculator.h"
+
 #include <cmath>
 #include <string>
 
@@ -6,7 +8,6 @@
 #include "screen/Boxes.h"
 #include "screen/KeyWait.h"
 #include "screen/TextAt.h"
-#include "turn/UtilityMenu.h"
 
 namespace starwrest {
 

@@ -6,6 +6,8 @@
 #include "screen/KeyWait.h"
 #include "screen/TextAt.h"
 #include "screen/TitleSequence.h"
+#include "turn/CommandLineHelp.h"
+#include "turn/DistanceCalculator.h"
 #include "turn/SavedGame.h"
 
 namespace starwrest {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <csignal>
@@ -142,19 +143,21 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
   const struct {
     const char* how;
     int signal;
-    bool fromKeyboard;
-    int repeats;  // more of the same while the game is being saved
-  } cases[] = {{"hang-up", SIGHUP, false, 0},
-               {"Ctrl+C", SIGINT, true, 0},
-               {"termination", SIGTERM, false, 0},
-               {"Ctrl+C again and again", SIGINT, true, 30}};
+    const char* keys;  // what the terminal sends for the stop, or none: the signal comes from elsewhere
+    int repeats;       // more of the same while the game is being saved
+  } cases[] = {{"hang-up", SIGHUP, nullptr, 0},
+               {"Ctrl+C", SIGINT, "\003", 0},
+               {"Ctrl+C with xterm's modifyOtherKeys", SIGINT, "\033[27;5;99~", 0},
+               {"Ctrl+C as formatOtherKeys and kitty send it", SIGINT, "\033[99;5u", 0},
+               {"termination", SIGTERM, nullptr, 0},
+               {"Ctrl+C again and again", SIGINT, "\003", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     testing::ScratchDirectory directory;
     TerminalGame game({"--skip-title", "--seed", "7"});
     ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
-    if (c.fromKeyboard) {
-      game.type("\003");
+    if (c.keys != nullptr) {
+      game.type(c.keys);
     } else {
       kill(game.pid(), c.signal);
     }
@@ -236,6 +239,60 @@ TEST(TerminalGame, CtrlBackslashLosesNoGame) {
   EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
   EXPECT_TRUE(rescueSave().has_value());
   EXPECT_TRUE(game.quitKey());
+}
+
+// A glyph typed or pasted is no control key: the arrow that code page 437
+// shows at ESC opens no utility menu; ESC itself does.
+TEST(TerminalGame, AGlyphIsNoControlKey) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
+  const std::size_t before = game.output().size();
+  game.type("\xe2\x86\x90" "7");
+  game.settle();
+  EXPECT_EQ(game.output().find("Save your game", before), std::string::npos);
+  game.type("\033");
+  EXPECT_TRUE(game.waitFor("Save your game", before));
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+}
+
+// The utility menu beeps at a key that is no command, but the mouse and keys
+// the PC gave nothing for are no keys at all. The mouse is asked for while the
+// game runs, and given back.
+TEST(TerminalGame, TheMouseAndKeysThePcIgnoredGiveNothing) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_NO_FATAL_FAILURE(playIntoBobsEntry(game));
+  EXPECT_NE(game.output().find("\033[?1000h"), std::string::npos);
+  game.type("\033");
+  ASSERT_TRUE(game.waitFor("Save your game"));
+  game.settle();
+  const std::size_t before = game.output().size();
+  game.type("\033[<64;40;12M\033[<65;40;12M\033[<0;40;12M\033[<0;40;12m");  // the wheel, a click
+  game.type("\033[E\033[29~\033[57361u\033[57362u");                          // keypad 5, Menu, Print, Pause
+  game.settle();
+  EXPECT_EQ(game.output().find('\a', before), std::string::npos) << "a beep";
+  game.type("x");
+  EXPECT_TRUE(game.waitFor("\a", before));
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+  EXPECT_NE(game.output().find("\033[?1000l", before), std::string::npos);
+}
+
+// Keys typed during the speed measurement wait in the PC's keyboard buffer:
+// it holds fifteen, and each key typed into the full buffer is lost with a
+// beep at once.
+TEST(TerminalGame, TheKeyboardBufferHoldsFifteenKeys) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({});
+  ASSERT_TRUE(game.waitFor("Please stand by"));
+  const std::size_t before = game.output().size();
+  game.type(std::string(20, 'x'));
+  game.settle();
+  EXPECT_EQ(std::count(game.output().begin() + static_cast<std::ptrdiff_t>(before), game.output().end(), '\a'), 5);
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
 }
 
 TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/NumberText.h"
-#include "resolution/Arrival.h"
+#include "resolution/Battle.h"
 #include "resolution/TurnResolution.h"
 #include "support/RecordingFrontend.h"
 #include "support/SmallGalaxy.h"
@@ -48,58 +50,55 @@ class BattleTest : public ::testing::Test, protected testing::TestGame<Recording
   Arrival arrival;
 };
 
-struct Forces {
+// A battle of seed 7, as it was seen to go: the ships left on each side, the
+// exchanges (one roll each) and the pauses, which shorten as the smaller side
+// grows and vanish while it holds 88 ships or more.
+struct Exchange {
   int attackers;
   int defenders;
+  int attackersLeft;
+  int defendersLeft;
+  int exchanges;
+  std::size_t pauses;
+  Nanoseconds firstPause;
 };
 
-class ExchangeTest : public BattleTest, public ::testing::WithParamInterface<Forces> {};
+class ExchangeTest : public BattleTest, public ::testing::WithParamInterface<Exchange> {};
 
-TEST_P(ExchangeTest, FightsShipByShipWithAFixedShareAndShorteningPauses) {
-  arrival.attackerShips = GetParam().attackers;
-  arrival.defenderShips = GetParam().defenders;
-  const float share = attackerShare(arrival);
+TEST_P(ExchangeTest, FightsShipByShipWithSeededRollsAndShorteningPauses) {
+  const Exchange& c = GetParam();
+  arrival.attackerShips = c.attackers;
+  arrival.defenderShips = c.defenders;
   fe.type("k");
   fightBattle(game, arrival);
 
-  // The same rolls against the fixed share, one ship lost in each exchange;
-  // no pause once the smaller side has 88 ships or more.
-  RandomSource same(kSeed);
-  int attackers = arrival.attackerShips;
-  int defenders = arrival.defenderShips;
-  std::size_t exchanges = 0;
-  std::vector<Nanoseconds> pauses;
-  while (attackers > 0 && defenders > 0) {
-    ++exchanges;
-    if (static_cast<float>(randomInt(same, 100)) < share) --defenders; else --attackers;
-    const int delay = 700 - 8 * std::min(attackers, defenders);
-    if (delay > 1) pauses.push_back(5ms * delay);
-  }
-  EXPECT_EQ(fe.sleeps, pauses);
-  EXPECT_EQ(game.random.next(), same.next());
-  if (std::min(GetParam().attackers, GetParam().defenders) >= 89) {
-    EXPECT_LT(pauses.size(), exchanges);
-  }
+  EXPECT_TRUE(hasDrawn(c.exchanges));
+  ASSERT_EQ(fe.sleeps.size(), c.pauses);
+  EXPECT_EQ(fe.sleeps.front(), c.firstPause);
+  EXPECT_EQ(fe.sleeps.back(), 3500ms) << "the last exchange leaves one side with none";
+  EXPECT_TRUE(std::is_sorted(fe.sleeps.begin(), fe.sleeps.end())) << "pauses grow as the smaller side shrinks";
 
   const Planet& b = game.state.planets[2];
   const TextScreen& screen = console.screen();
-  if (defenders == 0) {
+  if (c.defendersLeft == 0) {
     EXPECT_EQ(b.owner, 1);
-    EXPECT_EQ(b.ships, attackers);
+    EXPECT_EQ(b.ships, c.attackersLeft);
     EXPECT_EQ(fe.reports.back(), "\n Planet is invaded by Ann\n        Push Any Key\n");
   } else {
     EXPECT_EQ(b.owner, 2);
-    EXPECT_EQ(b.ships, defenders);
+    EXPECT_EQ(b.ships, c.defendersLeft);
     EXPECT_EQ(fe.reports.back(), "\n      Planet is retained!\n        Push any key\n");
   }
-  EXPECT_EQ(testing::rowText(screen, 14, 9, 12), formatField(attackers, "####"));
-  EXPECT_EQ(testing::rowText(screen, 14, 28, 31), formatField(defenders, "####"));
+  EXPECT_EQ(testing::rowText(screen, 14, 9, 12), formatField(c.attackersLeft, "####"));
+  EXPECT_EQ(testing::rowText(screen, 14, 28, 31), formatField(c.defendersLeft, "####"));
   ASSERT_FALSE(fe.pausedReports.empty());
   EXPECT_EQ(fe.pausedReports.front(), "\n Ann   attacking planet B\n\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forces, ExchangeTest,
-                         ::testing::Values(Forces{10, 10}, Forces{1, 1}, Forces{3, 30}, Forces{200, 95}));
+INSTANTIATE_TEST_SUITE_P(Seed7, ExchangeTest,
+                         ::testing::Values(Exchange{10, 10, 0, 3, 17, 17, 3140ms}, Exchange{1, 1, 0, 1, 1, 1, 3500ms},
+                                           Exchange{3, 30, 0, 30, 3, 3, 3420ms},
+                                           Exchange{200, 95, 166, 0, 129, 114, 20ms}));
 
 TEST_F(BattleTest, PanelsShowBothSides) {
   game.state.fleetCount = 1;

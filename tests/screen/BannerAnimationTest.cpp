@@ -2,8 +2,8 @@
 
 #include "platform/Cp437.h"
 #include "program/StartUp.h"
+#include "screen/BannerAnimation.h"
 #include "screen/BannerLettering.h"
-#include "screen/TitleSequence.h"
 #include "support/ShowingFrontend.h"
 #include "support/TestGame.h"
 

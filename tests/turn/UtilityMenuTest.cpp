@@ -8,6 +8,7 @@
 #include "support/ScreenText.h"
 #include "support/SmallGame.h"
 #include "support/TestGame.h"
+#include "turn/DistanceCalculator.h"
 #include "turn/PlanetTable.h"
 #include "turn/SaveFile.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Frontend.h"
+#include "platform/KeyBuffer.h"
 
 namespace starwrest {
 
@@ -17,6 +18,11 @@ struct KeysExhausted : std::runtime_error {
 
 // The front end the tests drive: scripted keys, a virtual clock that sleeps
 // and waits advance instantly, and a record of beeps, tones and pauses.
+//
+// A key scripted with a delay is pressed at its time, whatever the game does:
+// when that time comes during a pause, the key goes into the PC's keyboard
+// buffer of 15 keys, or is lost with a beep when the buffer is full. Keys
+// scripted without a delay are typed as the game asks for them.
 class HeadlessFrontend : public Frontend {
  public:
   struct Tone {
@@ -28,7 +34,8 @@ class HeadlessFrontend : public Frontend {
   // Each character of the text becomes one key, available at once.
   void type(std::string_view cp437);
   // One key, available `delay` after the previous scripted key became available
-  // (or after now, when the queue is empty).
+  // (or after now, when the queue is empty); pressed at that time when the
+  // delay is not zero.
   void pushKey(const Key& key, Nanoseconds delay = Nanoseconds::zero());
 
   void present(const TextScreen& screen) override;
@@ -38,7 +45,7 @@ class HeadlessFrontend : public Frontend {
   Nanoseconds now() override { return clock; }
   void sleepFor(Nanoseconds duration) override;
 
-  bool keysLeft() const { return !script_.empty(); }
+  bool keysLeft() const { return !script_.empty() || !buffer_.empty(); }
 
   Nanoseconds clock{0};
   int beeps = 0;
@@ -50,8 +57,13 @@ class HeadlessFrontend : public Frontend {
   struct ScriptedKey {
     Key key;
     Nanoseconds availableAt;
+    bool onTime;
   };
+  // The keys pressed on time up to `until` go into the buffer.
+  void pressKeysDue(Nanoseconds until);
+
   std::deque<ScriptedKey> script_;
+  KeyBuffer buffer_;
 };
 
 }  // namespace starwrest

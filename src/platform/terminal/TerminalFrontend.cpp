@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -15,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/AnsiScreen.h"
 #include "platform/Cp437.h"
 #include "platform/StopSignals.h"
+#include "platform/terminal/AnsiScreen.h"
 #include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
@@ -64,13 +65,15 @@ int waitMilliseconds(Nanoseconds remaining) {
 // Ctrl+S and Ctrl+Q reach the game as keys instead of freezing the output,
 // and Ctrl+\ as a key instead of a quit signal that would end the game
 // unsaved. The terminal's own modes come back with endwin, which restores
-// the modes curses found at the start.
-void freeControlKeys() {
+// the modes curses found at the start. Returns the interrupt character.
+std::optional<char> freeControlKeys() {
   termios modes{};
-  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
   modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+  if (modes.c_cc[VINTR] == _POSIX_VDISABLE) return std::nullopt;
+  return static_cast<char>(modes.c_cc[VINTR]);
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   active_ = true;
   setCursesActive(true);
   cbreak();
-  freeControlKeys();
+  interruptKey_ = freeControlKeys();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -94,20 +97,25 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   keypad(stdscr, FALSE);
   curs_set(0);
   palette_.start(themeColours);
+  std::fputs(kMouseReportsOn, stdout);
+  std::fflush(stdout);
 }
 
 TerminalFrontend::~TerminalFrontend() {
   if (!active_) return;
   setCursesActive(false);
   endwin();
+  std::fputs(kMouseReportsOff, stdout);
+  std::fflush(stdout);
 }
 
 void TerminalFrontend::finish() {
   if (!active_) return;
   setCursesActive(false);
   endwin();
+  std::fputs(kMouseReportsOff, stdout);
   active_ = false;
-  std::fputs(ansiScreenText(shown_).c_str(), stdout);
+  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
   std::fflush(stdout);
 }
 
@@ -185,26 +193,47 @@ void TerminalFrontend::drawCell(int row, int column, const Cell& cell, bool blin
   mvwadd_wch(stdscr, row - 1, column - 1, &shown);
 }
 
-// An escape sequence under way takes what arrives within the escape delay;
-// characters read past a key wait for the next call.
+// Keys typed ahead come first; an escape sequence under way takes what
+// arrives within the escape delay.
 std::optional<Key> TerminalFrontend::readKey(Nanoseconds timeout) {
   const Nanoseconds deadline = now() + timeout;
   for (;;) {
-    if (auto key = received_.take()) return key;
-    const bool sequence = received_.waiting();
-    wtimeout(stdscr, sequence ? kEscapeDelayMs : waitMilliseconds(deadline - now()));
-    wint_t input = 0;
-    const int status = wget_wch(stdscr, &input);
-    quitIfStopSignal();
-    if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
-    if (status == OK) {
-      received_.add(static_cast<char32_t>(input));
-    } else if (status == ERR && sequence) {
-      received_.pause();
-    } else if (status == ERR) {
+    if (auto key = keys_.take()) return key;
+    if (!receive(waitMilliseconds(deadline - now()))) {
       if (now() >= deadline) return std::nullopt;
       if (inputClosed()) throw QuitRequested{};
     }
+  }
+}
+
+bool TerminalFrontend::receive(int milliseconds) {
+  const bool sequence = received_.waiting();
+  wtimeout(stdscr, sequence ? kEscapeDelayMs : milliseconds);
+  wint_t input = 0;
+  const int status = wget_wch(stdscr, &input);
+  quitIfStopSignal();
+  if (status == KEY_CODE_YES && input == KEY_RESIZE) onResize();
+  if (status == OK) {
+    received_.add(static_cast<char32_t>(input));
+  } else if (status == ERR && sequence) {
+    received_.pause();
+  } else if (status == ERR) {
+    return false;
+  }
+  bufferWholeKeys();
+  return true;
+}
+
+// The interrupt key sent as a sequence (xterm's modifyOtherKeys, kitty) stops
+// the game as the terminal's own interrupt does. A key typed into a full
+// buffer is lost with the PC's beep.
+void TerminalFrontend::bufferWholeKeys() {
+  while (auto key = received_.take()) {
+    if (interruptKey_ && *key == Key(1, *interruptKey_)) {
+      std::raise(SIGINT);
+      quitIfStopSignal();
+    }
+    if (!keys_.add(std::move(*key))) beep();
   }
 }
 
@@ -214,11 +243,17 @@ Nanoseconds TerminalFrontend::now() {
   return std::chrono::duration_cast<Nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+// Keys typed meanwhile go into the keyboard buffer; a rest shorter than a
+// millisecond is slept out.
 void TerminalFrontend::sleepFor(Nanoseconds duration) {
   const Nanoseconds deadline = now() + duration;
   for (Nanoseconds left = duration; left > Nanoseconds::zero(); left = deadline - now()) {
-    quitIfStopSignal();
-    std::this_thread::sleep_for(std::min<Nanoseconds>(left, kStopSignalCheck));
+    const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(std::min<Nanoseconds>(left, kStopSignalCheck));
+    if (milliseconds.count() == 0 && !received_.waiting()) {
+      std::this_thread::sleep_for(left);
+      break;
+    }
+    if (!receive(static_cast<int>(milliseconds.count())) && inputClosed()) throw QuitRequested{};
   }
   quitIfStopSignal();
 }

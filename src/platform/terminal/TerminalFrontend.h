@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Frontend.h"
+#include "platform/KeyBuffer.h"
 #include "platform/TextScreen.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalPalette.h"
@@ -9,7 +12,10 @@ namespace starwrest {
 
 // The virtual PC in a text terminal through ncursesw: the 80 x 25 screen at the
 // top left of the terminal, PC keys from the keyboard, the bell for the beep.
-// The terminal has no speaker: tones are accepted and not heard.
+// The terminal has no speaker: tones are accepted and not heard. What the
+// terminal sends is read during pauses too, into the PC's keyboard buffer.
+// The mouse is asked for, so that its wheel sends reports, which are dropped,
+// instead of cursor keys.
 class TerminalFrontend : public Frontend {
  public:
   // With themeColours the terminal's theme shows the colours, not the PC's own.
@@ -34,11 +40,18 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  // Waits up to `milliseconds` (with an escape sequence under way, the escape
+  // delay) for what the terminal sends; false when nothing came.
+  bool receive(int milliseconds);
+  void bufferWholeKeys();
   void draw(const TextScreen& screen, bool everything);
   void drawCell(int row, int column, const Cell& cell, bool blinkEnabled);
 
   TerminalPalette palette_;
   TerminalInput received_;
+  KeyBuffer keys_;
+  // The character of the terminal's interrupt key (Ctrl+C), when it has one.
+  std::optional<char> interruptKey_;
   TextScreen shown_;
   bool redrawAll_ = true;
   bool active_ = false;

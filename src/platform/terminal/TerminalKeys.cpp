@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Cp437.h"
 #include "platform/Keys.h"
 
 namespace starwrest {
@@ -16,7 +15,21 @@ using keys::Modifier;
 // Sequences longer than this are no key any terminal sends.
 constexpr std::size_t kLongestSequence = 16;
 
+// The number of the Menu key in the form CSI n ~, and of a key reported by
+// its character (CSI 27 ; modifier ; code ~).
+constexpr int kMenuNumber = 29;
+constexpr int kOtherKeyNumber = 27;
+
+// A key that the PC gave nothing for: nothing.
+using Decoded = std::optional<Key>;
+
 bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// What the terminal sends for the mouse once asked for it: CSI M and three
+// characters (X10), CSI < ... M or m (SGR), CSI ... M (rxvt's form).
+bool isMouseReport(std::u32string_view body) {
+  return body.starts_with('M') || body.starts_with('<') || body.back() == 'M';
+}
 
 // The modifier that xterm's parameter (1 + Shift 1, Alt 2, Ctrl 4, Meta 8) names.
 Modifier modifierOf(int parameter) {
@@ -83,6 +96,18 @@ std::optional<KeyName> keyOfNumber(int number) {
   }
 }
 
+// rxvt sends Shift with F3..F10 as the VT220's F13..F20 (CSI 25 ~ to CSI 34 ~,
+// skipping 27 and 30). With F1 and F2 it sends what F11 and F12 send, and with
+// F6 what the Menu key sends, so those three cannot be told apart.
+std::optional<KeyName> rxvtShiftedKeyOfNumber(int number) {
+  switch (number) {
+    case 25: case 26: return keys::functionKeyName(number - 22);
+    case 28: return keys::functionKeyName(5);
+    case 31: case 32: case 33: case 34: return keys::functionKeyName(number - 24);
+    default: return std::nullopt;
+  }
+}
+
 // The keypad in application mode (SS3 p..y and the rest) as the characters
 // its keys show.
 std::optional<char> keypadCharacter(char32_t final) {
@@ -105,19 +130,111 @@ Key named(std::optional<KeyName> name, Modifier modifier, bool alt) {
   return keys::pcKey(*name, alt ? Modifier::Alt : modifier);
 }
 
+// The keys of the VT220 form CSI n ~ and of rxvt's CSI n ^ (Ctrl), CSI n $
+// (Shift) and CSI n @ (Ctrl and Shift), with the modifier the form names.
+Decoded keyOfNumberForm(int number, Modifier modifier, bool alt) {
+  if (number == kMenuNumber) return std::nullopt;
+  if (const auto shifted = rxvtShiftedKeyOfNumber(number)) {
+    return named(shifted, modifier == Modifier::None ? Modifier::Shift : modifier, alt);
+  }
+  return named(keyOfNumber(number), modifier, alt);
+}
+
+// The numbers of a parameter text in which a number may carry sub-numbers
+// after colons ("97:65;2"), each number as a list; empty numbers count as 0.
+std::optional<std::vector<std::vector<int>>> fieldsOf(std::u32string_view text) {
+  std::vector<std::vector<int>> fields(1, std::vector<int>(1, 0));
+  for (const char32_t c : text) {
+    if (c == ';') {
+      fields.emplace_back(1, 0);
+    } else if (c == ':') {
+      fields.back().push_back(0);
+    } else if (isDigit(c) && fields.back().back() < 0x110000) {
+      fields.back().back() = fields.back().back() * 10 + static_cast<int>(c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return fields;
+}
+
+// The keys of the keypad and the keys the PC had no code for, as kitty's
+// keyboard protocol numbers them.
+Decoded kittyFunctionalKey(int code, Modifier modifier) {
+  constexpr int kKeypad0 = 57399;
+  if (code >= kKeypad0 && code <= kKeypad0 + 9) return Key(1, static_cast<char>('0' + code - kKeypad0));
+  switch (code - kKeypad0) {
+    case 10: return Key(".");
+    case 11: return Key("/");
+    case 12: return Key("*");
+    case 13: return Key("-");
+    case 14: return Key("+");
+    case 15: return Key(1, keys::kReturn);
+    case 18: return keys::pcKey(KeyName::Left, modifier);
+    case 19: return keys::pcKey(KeyName::Right, modifier);
+    case 20: return keys::pcKey(KeyName::Up, modifier);
+    case 21: return keys::pcKey(KeyName::Down, modifier);
+    case 22: return keys::pcKey(KeyName::PageUp, modifier);
+    case 23: return keys::pcKey(KeyName::PageDown, modifier);
+    case 24: return keys::pcKey(KeyName::Home, modifier);
+    case 25: return keys::pcKey(KeyName::End, modifier);
+    case 26: return keys::pcKey(KeyName::Insert, modifier);
+    case 27: return keys::pcKey(KeyName::Delete, modifier);
+    default: return std::nullopt;  // Print, Pause, Menu, keypad 5, the locks, media keys
+  }
+}
+
+// A key reported by its character and modifiers: xterm's modifyOtherKeys
+// (CSI 27 ; modifier ; code ~, or CSI code ; modifier u with formatOtherKeys),
+// the same forms from tmux's extended keys, and kitty's keyboard protocol
+// (CSI code[:shifted[:base]] [; modifier[:event] [; text]] u). xterm names the
+// character as Shift makes it; kitty names the unshifted one and the shifted
+// one after a colon, and Caps Lock among the modifiers. A key's release
+// (kitty's event 3) gives nothing.
+Decoded keyOfReport(const std::vector<int>& key, const std::vector<int>& modifiers, bool alt) {
+  constexpr int kRelease = 3;
+  constexpr int kCapsLock = 64;
+  if (modifiers.size() > 1 && modifiers[1] == kRelease) return std::nullopt;
+  const int parameter = std::max(modifiers.front(), 1);
+  Modifier modifier = alt ? Modifier::Alt : modifierOf(parameter);
+  int code = key.front();
+  if (modifier == Modifier::Shift && key.size() > 1 && key[1] > 0) code = key[1];
+  if (((parameter - 1) & kCapsLock) != 0 && code >= 'a' && code <= 'z') {
+    if (modifier == Modifier::None) modifier = Modifier::Shift;
+    else if (modifier == Modifier::Shift) modifier = Modifier::None;
+  }
+  constexpr int kPrivateUse = 0xE000;
+  constexpr int kPrivateUseEnd = 0xF8FF;
+  if (code >= kPrivateUse && code <= kPrivateUseEnd) return kittyFunctionalKey(code, modifier);
+  return keys::mainBlockKey(static_cast<char32_t>(code), modifier);
+}
+
 // CSI: ESC [ parameters final.
-Key keyOfControlSequence(std::u32string_view body, bool alt) {
+Decoded keyOfControlSequence(std::u32string_view body, bool alt) {
   if (body.size() == 2 && body[0] == '[' && body[1] >= 'A' && body[1] <= 'E') {
     return named(keys::functionKeyName(static_cast<int>(body[1] - 'A') + 1), Modifier::None, alt);  // Linux console
   }
   const char32_t final = body.back();
-  const auto parameters = parametersOf(body.substr(0, body.size() - 1));
+  const std::u32string_view text = body.substr(0, body.size() - 1);
+  if (isMouseReport(body)) return std::nullopt;
+  if (final == 'u') {
+    const auto fields = fieldsOf(text);
+    if (!fields) return keys::kUnknown;
+    return keyOfReport(fields->front(), fields->size() > 1 ? (*fields)[1] : std::vector<int>{1}, alt);
+  }
+  const auto parameters = parametersOf(text);
   if (!parameters) return keys::kUnknown;
   const Modifier modifier = parameters->size() > 1 ? modifierOf((*parameters)[1]) : Modifier::None;
+  if (final == '~' && parameters->size() == 3 && parameters->front() == kOtherKeyNumber) {
+    return keyOfReport({(*parameters)[2]}, {(*parameters)[1]}, alt);
+  }
   switch (final) {
-    case '~': return named(keyOfNumber(parameters->front()), modifier, alt);
-    case '^': return named(keyOfNumber(parameters->front()), Modifier::Control, alt);
-    case '$': return named(keyOfNumber(parameters->front()), Modifier::Shift, alt);
+    case '~': return keyOfNumberForm(parameters->front(), modifier, alt);
+    case '^': return keyOfNumberForm(parameters->front(), Modifier::Control, alt);
+    case '$': return keyOfNumberForm(parameters->front(), Modifier::Shift, alt);
+    case '@': return keyOfNumberForm(parameters->front(), Modifier::Control, alt);
+    case 'E':  // keypad 5 with Num Lock off (xterm)
+    case 'G': return std::nullopt;  // the same from the Linux console
     case 'Z': return named(KeyName::Tab, modifier == Modifier::None ? Modifier::Shift : modifier, alt);
     case 'a': return named(KeyName::Up, Modifier::Shift, alt);  // rxvt's Shift with the cursor keys
     case 'b': return named(KeyName::Down, Modifier::Shift, alt);
@@ -128,13 +245,14 @@ Key keyOfControlSequence(std::u32string_view body, bool alt) {
 }
 
 // SS3: ESC O, an optional modifier, final.
-Key keyOfSingleShift(std::u32string_view body, bool alt) {
+Decoded keyOfSingleShift(std::u32string_view body, bool alt) {
   const char32_t final = body.back();
   const auto parameters = parametersOf(body.substr(0, body.size() - 1));
   if (!parameters || parameters->size() > 1) return keys::kUnknown;
   const Modifier modifier = body.size() > 1 ? modifierOf(parameters->front()) : Modifier::None;
   if (const auto shown = keypadCharacter(final)) return alt ? keys::kUnknown : Key(1, *shown);
   switch (final) {
+    case 'E': return std::nullopt;  // keypad 5 with Num Lock off, in application mode
     case 'a': return named(KeyName::Up, Modifier::Control, alt);  // rxvt's Ctrl with the cursor keys
     case 'b': return named(KeyName::Down, Modifier::Control, alt);
     case 'c': return named(KeyName::Right, Modifier::Control, alt);
@@ -143,7 +261,7 @@ Key keyOfSingleShift(std::u32string_view body, bool alt) {
   }
 }
 
-Key keyOfSequence(std::u32string_view rest, bool alt) {
+Decoded keyOfSequence(std::u32string_view rest, bool alt) {
   if (rest.empty()) return Key(1, keys::kEscape);
   if (rest.size() > 1 && rest[0] == '[') return keyOfControlSequence(rest.substr(1), alt);
   if (rest.size() > 1 && rest[0] == 'O') return keyOfSingleShift(rest.substr(1), alt);
@@ -163,6 +281,7 @@ bool endsControlSequence(char32_t c) { return (c >= 0x40 && c <= 0x7E) || c == '
 // The characters after ESC [ up to the final one.
 Length controlSequenceLength(std::u32string_view body) {
   if (body.starts_with('[')) return body.size() >= 2 ? Length(2) : std::nullopt;  // the Linux console's F1..F5
+  if (body.starts_with('M')) return body.size() >= 4 ? Length(4) : std::nullopt;  // a mouse report of X10's form
   const auto final = std::find_if(body.begin(), body.end(), endsControlSequence);
   if (final == body.end()) return std::nullopt;
   return static_cast<std::size_t>(final - body.begin()) + 1;
@@ -203,9 +322,7 @@ std::optional<Key> pcKeyFromCharacter(char32_t character) {
   if (character == 8 || character == 127) return Key(1, keys::kBackspace);
   if (character == 0) return std::nullopt;  // would read as the start of an extended key
   if (character < 127) return Key(1, static_cast<char>(character));
-  const auto code = unicodeToCp437(character);
-  if (!code) return std::nullopt;
-  return Key(1, static_cast<char>(*code));
+  return keys::typedKey(character);
 }
 
 std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape, bool paused) {
@@ -217,7 +334,7 @@ std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape,
   return longest.starts_with(keys::kEscape) ? 0 : longest.size();
 }
 
-Key pcKeyFromEscapeSequence(std::u32string_view afterEscape) { return keyOfSequence(afterEscape, false); }
+std::optional<Key> pcKeyFromEscapeSequence(std::u32string_view afterEscape) { return keyOfSequence(afterEscape, false); }
 
 void TerminalInput::add(char32_t character) {
   pending_.push_back(character);
@@ -240,9 +357,9 @@ std::optional<Key> TerminalInput::take() {
     }
     const auto length = escapeSequenceLength(input.substr(1), paused_);
     if (!length) return std::nullopt;
-    const Key key = pcKeyFromEscapeSequence(input.substr(1, *length));
+    const auto key = pcKeyFromEscapeSequence(input.substr(1, *length));
     pending_.erase(0, 1 + *length);
-    return key;
+    if (key) return key;
   }
   return std::nullopt;
 }

@@ -9,8 +9,9 @@
 
 namespace starwrest {
 
-// The PC key for a character the terminal sent; nothing for characters code
-// page 437 has no place for. ESC starts a sequence (below) instead.
+// The PC key for a character the terminal sent: a control character as the
+// key that sends it (RETURN, BACKSPACE, TAB, Ctrl with a letter), any other
+// character as typedKey says. ESC starts a sequence (below) instead.
 std::optional<Key> pcKeyFromCharacter(char32_t character);
 
 // How many of the characters that followed an ESC belong to its key: nothing
@@ -21,14 +22,17 @@ std::optional<Key> pcKeyFromCharacter(char32_t character);
 std::optional<std::size_t> escapeSequenceLength(std::u32string_view afterEscape, bool paused);
 
 // ESC and the characters of its sequence (as escapeSequenceLength counts them)
-// as one key: ESC alone, Alt with a key (sent as ESC and that key), or what
-// xterm, tmux, rxvt and the Linux console send for the cursor, function and
-// keypad keys, with their modifiers. Any other sequence is one key that fits
-// nowhere.
-Key pcKeyFromEscapeSequence(std::u32string_view afterEscape);
+// as one key: ESC alone, Alt with a key (sent as ESC and that key), what
+// xterm, tmux, rxvt, kitty and the Linux console send for the cursor, function
+// and keypad keys with their modifiers, and the keys that xterm's
+// modifyOtherKeys, tmux's extended keys and kitty report by their character.
+// Nothing for the keys the PC gave nothing for (keypad 5 with Num Lock off,
+// Menu, Print, Pause) and for mouse reports. Any other sequence is one key
+// that fits nowhere.
+std::optional<Key> pcKeyFromEscapeSequence(std::u32string_view afterEscape);
 
 // The characters the terminal sent, taken off as PC keys one whole key at a
-// time; characters that make no PC key are dropped.
+// time; characters and sequences that make no PC key are dropped.
 class TerminalInput {
  public:
   void add(char32_t character);

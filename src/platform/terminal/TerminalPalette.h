@@ -23,6 +23,8 @@ class TerminalPalette {
   // are used when the player asks for them, or sets NO_COLOR.
   void start(bool themeColours);
   Style styleOf(std::uint8_t attribute, bool blinkEnabled) const;
+  // How the PC's colours are shown: the theme's where the terminal has no colour.
+  ColourScheme scheme() const { return scheme_; }
 
  private:
   void startThemeColours();

@@ -1,5 +1,7 @@
 #include "platform/terminal/TerminalRestore.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <initializer_list>
 
@@ -15,6 +17,7 @@ extern "C" void restoreAndRaise(int signalNumber) {
   if (cursesActive != 0) {
     cursesActive = 0;
     endwin();
+    [[maybe_unused]] const auto written = write(STDOUT_FILENO, kMouseReportsOff, sizeof kMouseReportsOff - 1);
   }
   // SA_RESETHAND has put the default action back: raising again ends the
   // program as the signal would have.

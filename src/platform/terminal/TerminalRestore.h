@@ -2,8 +2,13 @@
 
 namespace starwrest {
 
-// Puts the terminal back in order when the program dies of a signal: a crash
-// or SIGQUIT restores it and then goes on as it would have (core dump and all).
+// Asks the terminal for mouse reports (button presses and the wheel, in the
+// SGR form) and gives its mouse back.
+inline constexpr char kMouseReportsOn[] = "\033[?1000h\033[?1006h";
+inline constexpr char kMouseReportsOff[] = "\033[?1006l\033[?1000l";
+
+// Puts the terminal back in order when the program dies of a signal (its
+// modes and its mouse): a crash or SIGQUIT restores it and then goes on as it would have (core dump and all).
 // Ctrl+C, termination and hang-up are stop signals: the game unwinds and the
 // front end gives the terminal back on the way out.
 void restoreTerminalOnSignals();

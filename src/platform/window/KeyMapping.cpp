@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/Cp437.h"
 #include "platform/Keys.h"
 
 namespace starwrest {
@@ -64,14 +63,20 @@ SDL_Keycode keypadMovement(SDL_Keycode keycode) {
 // The character keys of the main block, whose keycode is their unshifted character.
 bool typesText(SDL_Keycode keycode) { return keycode > ' ' && keycode < 127; }
 
-// Ctrl with a letter, [, \ or ] gives the control character of the PC
-// keyboard (Ctrl+A is 1, Ctrl+[ is ESC), as a terminal sends it.
-std::optional<Key> controlCharacter(SDL_Keycode keycode) {
-  if (keycode >= SDLK_a && keycode <= SDLK_z) return Key(1, static_cast<char>(keycode - SDLK_a + 1));
-  if (keycode >= SDLK_LEFTBRACKET && keycode <= SDLK_RIGHTBRACKET) {
-    return Key(1, static_cast<char>(keycode - SDLK_LEFTBRACKET + keys::kEscape));
-  }
-  return std::nullopt;
+// Right Alt held without another Alt, Ctrl or AltGr: AltGr on many layouts,
+// which X11 reports as right Alt (and never as KMOD_MODE).
+bool rightAltAlone(Uint16 modifiers) {
+  return (modifiers & KMOD_RALT) != 0 && (modifiers & (KMOD_LALT | KMOD_CTRL | KMOD_MODE)) == 0;
+}
+
+// Whether the text a press with right Alt typed is what the key types without
+// AltGr: its own character in either case, or with Shift any character of the
+// US keyboard's main block (right Alt and Shift on a layout without AltGr).
+bool typesItsOwnCharacter(SDL_Keycode keycode, Uint16 modifiers, std::string_view utf8) {
+  if (utf8.size() != 1) return false;
+  const auto c = static_cast<unsigned char>(utf8[0]);
+  if (c == keycode || (keycode >= SDLK_a && keycode <= SDLK_z && c == keycode - SDLK_a + 'A')) return true;
+  return (modifiers & KMOD_SHIFT) != 0 && typesText(c);
 }
 
 }  // namespace
@@ -79,30 +84,48 @@ std::optional<Key> controlCharacter(SDL_Keycode keycode) {
 std::optional<Key> keyForKeyDown(SDL_Keycode keycode, Uint16 modifiers) {
   if ((modifiers & KMOD_NUM) == 0) keycode = keypadMovement(keycode);
   const Modifier modifier = heldModifier(modifiers);
-  char character = 0;
   switch (keycode) {
+    case SDLK_KP_ENTER: return keys::mainBlockKey(keys::kReturn, modifier);
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: character = keys::kReturn; break;
-    case SDLK_BACKSPACE: character = keys::kBackspace; break;
-    case SDLK_ESCAPE: character = keys::kEscape; break;
+    case SDLK_BACKSPACE:
+    case SDLK_ESCAPE: return keys::mainBlockKey(static_cast<char32_t>(keycode), modifier);
     default: break;
   }
-  if (character != 0) return modifier == Modifier::Alt ? keys::altKey(static_cast<char32_t>(character)) : Key(1, character);
   if (const auto name = nameOf(keycode)) return keys::pcKey(*name, modifier);
-  if (modifier == Modifier::Alt && typesText(keycode)) return keys::altKey(static_cast<char32_t>(keycode));
-  if (modifier == Modifier::Control) return controlCharacter(keycode);
+  if ((modifier == Modifier::Alt || modifier == Modifier::Control) && typesText(keycode)) {
+    return keys::mainBlockKey(static_cast<char32_t>(keycode), modifier);
+  }
   return std::nullopt;
 }
 
-std::optional<Key> KeyMapper::keyDown(SDL_Keycode keycode, Uint16 modifiers) {
+std::vector<Key> KeyMapper::keyDown(SDL_Keycode keycode, Uint16 modifiers) {
+  std::vector<Key> result;
+  if (auto key = endOfEvents()) result.push_back(std::move(*key));
+  if (rightAltAlone(modifiers) && typesText(keycode)) {
+    held_ = Press{keycode, modifiers};
+    dropText_ = false;
+    return result;
+  }
   auto key = keyForKeyDown(keycode, modifiers);
   dropText_ = key && typesText(keycode);
-  return key;
+  if (key) result.push_back(std::move(*key));
+  return result;
 }
 
 std::vector<Key> KeyMapper::text(std::string_view utf8) {
+  if (const auto press = std::exchange(held_, std::nullopt)) {
+    if (!typesItsOwnCharacter(press->keycode, press->modifiers, utf8)) return keysForText(utf8);  // AltGr
+    return {*keyForKeyDown(press->keycode, press->modifiers)};
+  }
   if (std::exchange(dropText_, false)) return {};
   return keysForText(utf8);
+}
+
+std::optional<Key> KeyMapper::endOfEvents() {
+  const auto press = std::exchange(held_, std::nullopt);
+  if (!press) return std::nullopt;
+  dropText_ = true;
+  return keyForKeyDown(press->keycode, press->modifiers);
 }
 
 std::vector<Key> keysForText(std::string_view utf8) {
@@ -115,9 +138,7 @@ std::vector<Key> keysForText(std::string_view utf8) {
                                                         &SDL_free);
   if (!wide) return result;
   for (const auto* c = reinterpret_cast<const Uint32*>(wide.get()); *c != 0; ++c) {
-    if (const auto code = unicodeToCp437(static_cast<char32_t>(*c)); code && *code >= 32) {
-      result.push_back(Key(1, static_cast<char>(*code)));
-    }
+    if (auto key = keys::typedKey(static_cast<char32_t>(*c))) result.push_back(std::move(*key));
   }
   return result;
 }

@@ -24,9 +24,6 @@ class SharpStretch {
 
   SharpStretch(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight);
 
-  int targetWidth() const { return static_cast<int>(columns_.size()); }
-  int targetHeight() const { return static_cast<int>(rows_.size()); }
-
   struct Rows {
     int first = 0;
     int count = 0;

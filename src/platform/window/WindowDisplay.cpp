@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/WindowIdentity.h"
+
 namespace starwrest {
 
 namespace {
@@ -19,6 +21,7 @@ WindowDisplay::WindowDisplay(const PcFont& font, PixelShape shape) : picture_(fo
   window_ = SDL_CreateWindow("STARWREST", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) fail("cannot open the window");
+  setGameIcon(window_);
   const PictureFit smallest = fitPicture(0, 0, picture_.width(), picture_.height(), shape_);
   SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
 }
@@ -71,9 +74,13 @@ void WindowDisplay::copyRows(SDL_Surface* target, int first, int count) {
   SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
+// The window comes back at the size it had: without a window manager to
+// restore it, SDL would go on drawing for the full screen's size.
 void WindowDisplay::toggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   refresh();
 }
 

@@ -39,6 +39,9 @@ class WindowDisplay {
   ScreenPicture picture_;
   PixelShape shape_;
   SDL_Window* window_ = nullptr;
+  // The window's size before it went full screen.
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   PictureFit fit_{};
   std::optional<SharpStretch> stretch_;
   // The scaled picture, from which the changed rows go to the window's surface.

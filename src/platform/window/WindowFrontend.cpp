@@ -11,6 +11,7 @@
 #include "platform/window/Blink.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/QuietStandardError.h"
+#include "platform/window/WindowIdentity.h"
 
 namespace starwrest {
 
@@ -25,6 +26,7 @@ bool showsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 // Starts SDL's video; the probing libraries' own messages are kept off the terminal.
 void startVideo() {
+  nameWindowClass();
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
@@ -60,8 +62,7 @@ void WindowFrontend::present(const TextScreen& screen) {
   quitIfStopSignal();
   // Events that came while the game was busy (the speed measurement) are
   // answered here: a close ends the program, an uncovered window is redrawn.
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
+  handlePendingEvents();
   screen_ = screen;
   blinking_ = hasBlinkingCells(screen_);
   dirty_ = true;
@@ -70,13 +71,10 @@ void WindowFrontend::present(const TextScreen& screen) {
 
 std::optional<Key> WindowFrontend::readKey(Nanoseconds timeout) {
   if (keys_.empty()) pumpUntil(now() + std::max(timeout, Nanoseconds::zero()), true);
-  if (keys_.empty()) return std::nullopt;
-  Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
-// Keys typed during a sleep wait in the queue, like the PC's keyboard buffer.
+// Keys typed during a sleep wait in the keyboard buffer.
 void WindowFrontend::sleepFor(Nanoseconds duration) { pumpUntil(now() + duration, false); }
 
 void WindowFrontend::holdLastScreen() {
@@ -85,6 +83,7 @@ void WindowFrontend::holdLastScreen() {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   keys_.clear();
+  keyMapper_ = KeyMapper{};
   try {
     while (!readKey(std::chrono::hours(1))) {
     }
@@ -94,8 +93,7 @@ void WindowFrontend::holdLastScreen() {
 
 void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
   for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    handlePendingEvents();
     quitIfStopSignal();
     const Nanoseconds time = now();
     drawIfDue(time);
@@ -104,7 +102,8 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
-    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopSignalCheck.count())))) {
+    } else if (SDL_Event event;
+               SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(milliseconds, kStopSignalCheck.count())))) {
       handle(event);
     }
   }
@@ -132,20 +131,31 @@ void WindowFrontend::drawIfDue(Nanoseconds time) {
   lastDraw_ = time;
 }
 
+void WindowFrontend::handlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (auto key = keyMapper_.endOfEvents()) typed(std::move(*key));
+}
+
+// A key typed into a full buffer is lost with the PC's beep.
+void WindowFrontend::typed(Key key) {
+  if (!keys_.add(std::move(key))) beep();
+}
+
 void WindowFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
       throw QuitRequested{};
     case SDL_TEXTINPUT:
-      for (Key& key : keyMapper_.text(event.text.text)) keys_.push_back(std::move(key));
+      for (Key& key : keyMapper_.text(event.text.text)) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();
-      } else if (auto key = keyMapper_.keyDown(keycode, event.key.keysym.mod)) {
-        keys_.push_back(std::move(*key));
+      } else {
+        for (Key& key : keyMapper_.keyDown(keycode, event.key.keysym.mod)) typed(std::move(key));
       }
       break;
     }

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <deque>
 
 #include "platform/Frontend.h"
+#include "platform/KeyBuffer.h"
 #include "platform/window/KeyMapping.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/SpeakerDevice.h"
@@ -46,7 +46,10 @@ class WindowFrontend : public Frontend {
 
   // Handles events until the deadline, or until a key is waiting when `untilKey`.
   void pumpUntil(Nanoseconds deadline, bool untilKey);
+  // Handles the events at hand, each key into the keyboard buffer.
+  void handlePendingEvents();
   void handle(const SDL_Event& event);
+  void typed(Key key);
   void drawIfDue(Nanoseconds time);
   Nanoseconds nextWake(Nanoseconds time, Nanoseconds deadline) const;
 
@@ -61,7 +64,7 @@ class WindowFrontend : public Frontend {
   bool cursorShown_ = true;
   Nanoseconds lastDraw_ = -kFrameInterval;
   KeyMapper keyMapper_;
-  std::deque<Key> keys_;
+  KeyBuffer keys_;
   bool closed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cp437.h"
 #include "platform/Keys.h"
 
 namespace starwrest {
@@ -24,6 +25,23 @@ TEST(TerminalKeys, CharactersBecomePcKeys) {
       {0x4E00, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(pcKeyFromCharacter(c.input), c.key) << static_cast<int>(c.input);
+}
+
+// A glyph of code page 437's control range, typed or pasted, is no control
+// key: the arrow at ESC opens no menu, the note at RETURN ends no entry. The
+// glyph of 0 is a blank, and types one.
+TEST(TerminalKeys, AGlyphOfAControlCodeIsNoKey) {
+  std::vector<std::uint8_t> controlCodes = {0, 127};
+  for (std::uint8_t code = 1; code < 32; ++code) controlCodes.push_back(code);
+  for (const std::uint8_t code : controlCodes) {
+    const char32_t glyph = cp437ToUnicode(code);
+    EXPECT_EQ(pcKeyFromCharacter(glyph), code == 0 ? std::optional<Key>(" ") : std::nullopt) << int{code};
+  }
+  TerminalInput input;
+  for (const char32_t character : std::u32string_view(U"\u2190" "7\u266a\u25d8x")) input.add(character);
+  EXPECT_EQ(input.take(), "7");
+  EXPECT_EQ(input.take(), "x");
+  EXPECT_EQ(input.take(), std::nullopt);
 }
 
 TEST(TerminalKeys, SequencesEndWhereTheirKeyEnds) {
@@ -84,15 +102,68 @@ TEST(TerminalKeys, EscapeSequencesAreOneKey) {
       {U"Op", "0"}, {U"Oq", "1"}, {U"Ou", "5"}, {U"Oy", "9"}, {U"On", "."}, {U"OM", "\r"}, {U"Ok", "+"},
       {U"Om", "-"}, {U"Oj", "*"}, {U"Oo", "/"},
       // anything else is one key that fits nowhere
-      {U"[200~", keys::kUnknown}, {U"[99~", keys::kUnknown}, {U"[?1;2c", keys::kUnknown}, {U"[E", keys::kUnknown},
+      {U"[200~", keys::kUnknown}, {U"[99~", keys::kUnknown}, {U"[?1;2c", keys::kUnknown}, {U"[27~", keys::kUnknown},
       {U"OX", keys::kUnknown}, {U"\x1bOp", keys::kUnknown}, {U"\x1b[200~", keys::kUnknown},
       {U"\u00e9", keys::kUnknown}, {U"\x01", keys::kUnknown},
       {U"[1:5A", keys::kUnknown}, {U"[\r", keys::kUnknown},
+      // rxvt's Shift and Ctrl+Shift with the function keys
+      {U"[25~", pc(0x56)}, {U"[26~", pc(0x57)}, {U"[28~", pc(0x58)}, {U"[31~", pc(0x5A)}, {U"[34~", pc(0x5D)},
+      {U"[23$", pc(0x87)}, {U"[24$", pc(0x88)}, {U"[25^", pc(0x60)}, {U"[23@", pc(0x89)}, {U"[34@", pc(0x67)},
   };
   for (const auto& c : cases) {
     const std::string shown(c.afterEscape.begin(), c.afterEscape.end());
     EXPECT_EQ(escapeSequenceLength(c.afterEscape, true), c.afterEscape.size()) << shown;
     EXPECT_EQ(pcKeyFromEscapeSequence(c.afterEscape), c.key) << shown;
+  }
+}
+
+// Keys reported by their character: xterm's modifyOtherKeys in both formats,
+// tmux's extended keys (xterm's form) and kitty's keyboard protocol.
+TEST(TerminalKeys, KeysReportedByTheirCharacterAreThePcKeys) {
+  const struct {
+    std::u32string_view afterEscape;
+    std::optional<Key> key;
+  } cases[] = {
+      // Shift with a letter is its capital, with Space, RETURN and BACKSPACE the key itself
+      {U"[27;2;65~", "A"}, {U"[65;2u", "A"}, {U"[97;2u", "A"}, {U"[97:65;2u", "A"}, {U"[27;2;32~", " "},
+      {U"[32;2u", " "}, {U"[27;2;13~", "\r"}, {U"[13;2u", "\r"}, {U"[27;2;127~", "\b"}, {U"[127;2u", "\b"},
+      {U"[27;2;33~", "!"}, {U"[55:38;2u", "&"},
+      // Ctrl with a letter is its control character, with RETURN still RETURN
+      {U"[27;5;99~", "\x03"}, {U"[99;5u", "\x03"}, {U"[27;6;67~", "\x03"}, {U"[27;5;91~", "\x1b"},
+      {U"[27;5;13~", "\r"}, {U"[27;5;55~", std::nullopt}, {U"[27;5;9~", pc(0x94)},
+      // Alt, and Alt counts before Ctrl and Shift
+      {U"[27;3;55~", pc(0x7E)}, {U"[55;3u", pc(0x7E)}, {U"[27;7;97~", pc(0x1E)}, {U"[27;4;65~", pc(0x1E)},
+      {U"[13;3u", pc(0x1C)}, {U"[27;3;27~", pc(0x01)},
+      // kitty: plain keys, Caps Lock, Num Lock, a repeat is a key, a release none
+      {U"[27u", "\x1b"}, {U"[13u", "\r"}, {U"[9u", "\t"}, {U"[127u", "\b"}, {U"[97;65u", "A"},
+      {U"[97;66u", "a"}, {U"[55;65u", "7"}, {U"[99;69u", "\x03"}, {U"[97;129u", "a"}, {U"[97;1:2u", "a"}, {U"[97;1:3u", std::nullopt}, {U"[99;5:1u", "\x03"},
+      {U"[233u", "\x82"}, {U"[8592u", std::nullopt},  // e acute; an arrow glyph is no ESC
+      // kitty's keypad keys
+      {U"[57399u", "0"}, {U"[57408u", "9"}, {U"[57409u", "."}, {U"[57413u", "+"}, {U"[57414u", "\r"},
+      {U"[57417u", keys::kLeft}, {U"[57419;5u", pc(0x8D)}, {U"[57426u", keys::kDelete},
+      // malformed
+      {U"[97;+u", keys::kUnknown},
+  };
+  for (const auto& c : cases) {
+    const std::string shown(c.afterEscape.begin(), c.afterEscape.end());
+    EXPECT_EQ(escapeSequenceLength(c.afterEscape, false), c.afterEscape.size()) << shown;
+    EXPECT_EQ(pcKeyFromEscapeSequence(c.afterEscape), c.key) << shown;
+  }
+}
+
+// Keys the PC's keyboard put nothing in the buffer for, and the mouse, which
+// gave no keys: nothing at all, not even a key that fits nowhere.
+TEST(TerminalKeys, KeysThePcGaveNothingForAndTheMouseGiveNothing) {
+  for (const std::u32string_view afterEscape : {
+           U"[E", U"OE", U"[1;5E", U"[G",                // keypad 5 with Num Lock off
+           U"[29~", U"[29;2~", U"[57363u",               // Menu
+           U"[57361u", U"[57362u", U"[57358u",           // Print, Pause, Caps Lock
+           U"[<64;10;5M", U"[<65;10;5M", U"[<0;1;1m",    // wheel and buttons, SGR form
+           U"[M`!!", U"[Ma!!", U"[64;10;5M",             // X10 and rxvt forms
+       }) {
+    const std::string shown(afterEscape.begin(), afterEscape.end());
+    EXPECT_EQ(escapeSequenceLength(afterEscape, false), afterEscape.size()) << shown;
+    EXPECT_EQ(pcKeyFromEscapeSequence(afterEscape), std::nullopt) << shown;
   }
 }
 
@@ -147,6 +218,12 @@ TEST(TerminalKeys, WhatTheTerminalSendsSplitsIntoKeys) {
       // what a pause cuts short
       {{U"\x1b", U"[A"}, {escape, "[", "A"}},
       {{U"\x1b[1;5", U"A"}, {keys::kUnknown, "A"}},
+      // a mouse report between two keys is no key, nor are its three characters
+      {{U"a\x1b[M`!!b"}, {"a", "b"}},
+      {{U"a\x1b[<64;10;5Mb"}, {"a", "b"}},
+      {{U"\x1b[M`", U"!"}, {"!"}},  // cut short, still a mouse report
+      // "Ann" as modifyOtherKeys sends it
+      {{U"\x1b[27;2;65~nn"}, {"A", "n", "n"}},
   };
   for (const auto& c : cases) {
     std::string shown;

@@ -122,6 +122,30 @@ TEST(TerminalPalette, PcColoursWhereTheTerminalHasThem) {
   }
 }
 
+// The scheme the palette tells, for the screen left behind at the end, is the
+// one it shows the game in.
+TEST(TerminalPalette, TellsTheSchemeItShowsTheColoursIn) {
+  const struct {
+    const char* terminalType;
+    bool themeColours;
+    ColourScheme scheme;
+  } cases[] = {
+      {"xterm", false, ColourScheme::theme},
+      {"xterm-256color", false, ColourScheme::nearest256},
+      {"xterm-256color", true, ColourScheme::theme},
+      {"xterm-direct", false, ColourScheme::direct},
+      {"vt100", false, ColourScheme::theme},
+  };
+  const NoColourUnset noColour;
+  for (const auto& c : cases) {
+    CursesOn curses(c.terminalType);
+    ASSERT_TRUE(curses.started()) << c.terminalType;
+    TerminalPalette palette;
+    palette.start(c.themeColours);
+    EXPECT_EQ(palette.scheme(), c.scheme) << c.terminalType << " " << c.themeColours;
+  }
+}
+
 // The option and NO_COLOR both leave the colours to the terminal's theme.
 TEST(TerminalPalette, ThemeColoursWhenAskedFor) {
   const struct {

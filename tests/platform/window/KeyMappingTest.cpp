@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Cp437.h"
 #include "platform/Keys.h"
 
 namespace starwrest {
@@ -61,19 +62,59 @@ TEST(KeyMapping, ModifiersGiveThePcCodes) {
   }
 }
 
+// What the mapper makes of key presses, each followed by the text it types
+// (empty: none), in order.
+struct Press {
+  SDL_Keycode keycode;
+  Uint16 modifiers;
+  const char* text;
+};
+
+std::vector<Key> keysOf(const std::vector<Press>& presses) {
+  KeyMapper mapper;
+  std::vector<Key> keys;
+  const auto add = [&keys](std::vector<Key> more) { keys.insert(keys.end(), more.begin(), more.end()); };
+  for (const Press& press : presses) {
+    add(mapper.keyDown(press.keycode, press.modifiers));
+    if (*press.text != '\0') add(mapper.text(press.text));
+  }
+  if (auto key = mapper.endOfEvents()) keys.push_back(*key);
+  return keys;
+}
+
 // Alt+7 then 8: the press with Alt gives its code and not its text as well.
 TEST(KeyMapping, AnAltKeyTypesNoText) {
-  KeyMapper mapper;
-  EXPECT_EQ(mapper.keyDown(SDLK_7, KMOD_LALT), pc(0x7E));
-  EXPECT_EQ(mapper.text("7"), std::vector<Key>{});
-  EXPECT_EQ(mapper.keyDown(SDLK_8, KMOD_NONE), std::nullopt);
-  EXPECT_EQ(mapper.text("8"), std::vector<Key>{"8"});
-  EXPECT_EQ(mapper.keyDown(SDLK_F1, KMOD_LALT), pc(0x68));
-  EXPECT_EQ(mapper.text("x"), std::vector<Key>{"x"});
-  EXPECT_EQ(mapper.keyDown(SDLK_q, KMOD_RALT | KMOD_MODE), std::nullopt);
-  EXPECT_EQ(mapper.text("@"), std::vector<Key>{"@"});
-  EXPECT_EQ(mapper.keyDown(SDLK_c, KMOD_LCTRL), Key("\x03"));
-  EXPECT_EQ(mapper.text("c"), std::vector<Key>{}) << "where the system types a text for Ctrl+C too";
+  EXPECT_EQ(keysOf({{SDLK_7, KMOD_LALT, "7"}, {SDLK_8, KMOD_NONE, "8"}}), (std::vector<Key>{pc(0x7E), "8"}));
+  EXPECT_EQ(keysOf({{SDLK_F1, KMOD_LALT, ""}, {SDLK_x, KMOD_NONE, "x"}}), (std::vector<Key>{pc(0x68), "x"}));
+  EXPECT_EQ(keysOf({{SDLK_q, KMOD_RALT | KMOD_MODE, "@"}}), std::vector<Key>{"@"});
+  EXPECT_EQ(keysOf({{SDLK_c, KMOD_LCTRL, "c"}}), std::vector<Key>{"\x03"}) << "where the system types a text for Ctrl+C too";
+}
+
+// The events SDL 2.26 gives on X11 (seen under Xvfb with setxkbmap de, fr and
+// us): AltGr comes as right Alt alone, and the text tells it from Alt.
+TEST(KeyMapping, AltGrIsToldFromAltByTheTextItTypes) {
+  const Uint16 altGr = KMOD_RALT;
+  const struct {
+    const char* what;
+    std::vector<Press> presses;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"de: x, AltGr+Q, AltGr+7, :, x", {{SDLK_x, KMOD_NONE, "x"}, {SDLK_q, altGr, "@"}, {SDLK_7, altGr, "{"},
+        {SDLK_PERIOD, KMOD_LSHIFT, ":"}, {SDLK_x, KMOD_NONE, "x"}}, {"x", "@", "{", ":", "x"}},
+      {"de: AltGr+8, 9, 0, +, <", {{SDLK_8, altGr, "["}, {SDLK_9, altGr | KMOD_NUM, "]"}, {SDLK_0, altGr, "}"},
+        {SDLK_PLUS, altGr, "~"}, {SDLK_LESS, altGr, "|"}}, {"[", "]", "}", "~", "|"}},
+      {"de: AltGr+M, AltGr+2", {{SDLK_m, altGr, "\xC2\xB5"}, {SDLK_2, altGr, "\xC2\xB2"}}, {"\xE6", "\xFD"}},
+      {"de: AltGr+Z types an arrow, which is no ESC", {{SDLK_z, altGr, "\xE2\x86\x90"}, {SDLK_7, KMOD_NONE, "7"}}, {"7"}},
+      {"de: AltGr+Shift+7 types a glyph with no code", {{SDLK_7, altGr | KMOD_LSHIFT, "\xE2\x85\x9E"}}, {}},
+      {"fr: AltGr+0", {{SDLK_0, altGr, "@"}}, {"@"}},
+      {"us: right Alt+7, +Y with Caps Lock, +Shift+7", {{SDLK_7, altGr, "7"}, {SDLK_y, altGr | KMOD_CAPS, "Y"},
+        {SDLK_7, altGr | KMOD_LSHIFT, "&"}}, {pc(0x7E), pc(0x15), pc(0x7E)}},
+      {"left Alt with any layout", {{SDLK_7, KMOD_LALT, "7"}, {SDLK_q, KMOD_LALT, "q"}}, {pc(0x7E), pc(0x10)}},
+      {"right Alt and no text (a dead key)", {{SDLK_7, altGr, ""}}, {pc(0x7E)}},
+      {"right Alt and no text, then a key", {{SDLK_7, altGr, ""}, {SDLK_x, KMOD_NONE, "x"}}, {pc(0x7E), "x"}},
+      {"right Alt with a key that types no text", {{SDLK_F1, altGr, ""}, {SDLK_RETURN, altGr, ""}}, {pc(0x68), pc(0x1C)}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keysOf(c.presses), c.keys) << c.what;
 }
 
 TEST(KeyMapping, KeypadMovesOnlyWithNumLockOff) {
@@ -104,9 +145,18 @@ TEST(KeyMapping, TypedTextBecomesCodePage437) {
       {"\xC3\x9C", {"\x9A"}},       // U umlaut
       {"\xE2\x82\xAC", {}},         // the euro sign has no code
       {"\xE2\x98\xBA", {}},         // a smiling face would be control code 1
+      {"\xE2\x8C\x82", {}},         // a house would be code 127
       {"x\xC2\xA3y", {"x", "\x9C", "y"}},
   };
   for (const auto& c : cases) EXPECT_EQ(keysForText(c.utf8), c.keys) << c.utf8;
+}
+
+// As in the terminal: no glyph of code page 437's control range is a control key.
+TEST(KeyMapping, AGlyphOfAControlCodeIsNoKey) {
+  for (int code = 0; code < 128; code = code == 31 ? 127 : code + 1) {
+    const std::string glyph = cp437ToUtf8(std::string(1, static_cast<char>(code)));
+    EXPECT_EQ(keysForText(glyph), code == 0 ? std::vector<Key>{" "} : std::vector<Key>{}) << code;
+  }
 }
 
 }  // namespace

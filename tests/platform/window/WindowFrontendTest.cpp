@@ -58,6 +58,21 @@ TEST_F(WindowFrontendTest, DeliversKeysInTheOrderTyped) {
   EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt);
 }
 
+// The PC's keyboard buffer: 15 keys typed during a pause wait for the game;
+// the ones typed after them are lost.
+TEST_F(WindowFrontendTest, FifteenKeysWaitInTheBuffer) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font, PixelShape::pc);
+  pushText("abcdefghijklmnopqrst");
+  pushKeyDown(SDLK_UP);
+  frontend.sleepFor(Nanoseconds::zero());
+  std::string read;
+  while (const auto key = frontend.readKey(Nanoseconds::zero())) read += *key;
+  EXPECT_EQ(read, "abcdefghijklmno");
+  pushKeyDown(SDLK_UP);
+  EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), keys::kUp) << "the buffer takes keys again once read";
+}
+
 TEST_F(WindowFrontendTest, ClosingTheWindowEndsWaits) {
   REQUIRE_PC_FONT(font);
   WindowFrontend frontend(*font, PixelShape::pc);

@@ -1,4 +1,4 @@
-#include "platform/AnsiScreen.h"
+#include "platform/terminal/AnsiScreen.h"
 
 #include "platform/Cp437.h"
 #include "platform/PcColours.h"
@@ -7,17 +7,35 @@ namespace starwrest {
 
 namespace {
 
+// The parameter of select graphic rendition that shows PC colour 0..15 as
+// the text's colour or as its background.
+std::string colourParameter(ColourScheme scheme, int colour, bool background) {
+  switch (scheme) {
+    case ColourScheme::theme: {
+      const int number = terminalColourOf(colour);
+      const int first = (number < 8 ? 30 : 90) + (background ? 10 : 0);
+      return std::to_string(first + number % 8);
+    }
+    case ColourScheme::nearest256:
+      return (background ? "48;5;" : "38;5;") + std::to_string(nearest256(pcColour(colour)));
+    case ColourScheme::direct: {
+      const std::uint32_t rgb = pcColour(colour);
+      return (background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 255) +
+             ";" + std::to_string(rgb & 255);
+    }
+  }
+  return {};
+}
+
 // The select-graphic-rendition sequence for one attribute byte: bit 7 blinks
 // or brightens the background as the screen's blink switch says.
-std::string colourSequence(std::uint8_t attribute, bool blinkEnabled) {
-  const int foreground = terminalColourOf(attribute & 15);
-  int background = terminalColourOf((attribute >> 4) & 7);
+std::string colourSequence(std::uint8_t attribute, bool blinkEnabled, ColourScheme scheme) {
   const bool bit7 = (attribute & 0x80) != 0;
+  const int background = ((attribute >> 4) & 7) | (bit7 && !blinkEnabled ? 8 : 0);
   std::string sequence = "\033[0";
   if (bit7 && blinkEnabled) sequence += ";5";
-  if (bit7 && !blinkEnabled) background += 8;
-  sequence += ";" + std::to_string(foreground < 8 ? 30 + foreground : 90 + foreground - 8);
-  sequence += ";" + std::to_string(background < 8 ? 40 + background : 100 + background - 8);
+  sequence += ";" + colourParameter(scheme, attribute & 15, false);
+  sequence += ";" + colourParameter(scheme, background, true);
   return sequence + "m";
 }
 
@@ -39,7 +57,7 @@ int lastShownRow(const TextScreen& screen) {
 
 }  // namespace
 
-std::string ansiScreenText(const TextScreen& screen) {
+std::string ansiScreenText(const TextScreen& screen, ColourScheme scheme) {
   std::string text;
   const int lastRow = lastShownRow(screen);
   for (int row = 1; row <= lastRow; ++row) {
@@ -47,7 +65,7 @@ std::string ansiScreenText(const TextScreen& screen) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = screen.at(row, column);
       if (cell.attribute != shownAttribute) {
-        text += colourSequence(cell.attribute, screen.blinkEnabled);
+        text += colourSequence(cell.attribute, screen.blinkEnabled, scheme);
         shownAttribute = cell.attribute;
       }
       const char character = static_cast<char>(cell.character);

@@ -1,4 +1,4 @@
-#include "platform/AnsiScreen.h"
+#include "platform/terminal/AnsiScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(AnsiScreen, ColouredUtf8Lines) {
   screen.at(1, 2) = Cell{'A', 0x1E};
   screen.at(1, 3) = Cell{1, 0x1E};
   screen.at(3, 80) = Cell{'z', 0x07};
-  const std::string dump = ansiScreenText(screen);
+  const std::string dump = ansiScreenText(screen, ColourScheme::theme);
   EXPECT_EQ(dumpLine(dump, 1), "\033[0;93;44m\u2554A\u263A\033[0;37;40m" + std::string(77, ' ') + "\033[0m");
   EXPECT_EQ(dumpLine(dump, 2), "\033[0;37;40m" + std::string(80, ' ') + "\033[0m");
   EXPECT_EQ(dumpLine(dump, 3), "\033[0;37;40m" + std::string(79, ' ') + "z\033[0m");
@@ -51,11 +51,11 @@ TEST(AnsiScreen, StopsAfterTheLastShownRow) {
     screen.cells.fill(Cell{' ', 0x00});
     screen.at(c.row, 40) = c.cell;
     screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(lineCount(ansiScreenText(screen)), c.lines) << c.row;
+    EXPECT_EQ(lineCount(ansiScreenText(screen, ColourScheme::theme)), c.lines) << c.row;
   }
 }
 
-TEST(AnsiScreen, PcColoursAndTheBlinkBit) {
+TEST(AnsiScreen, ThemeColoursAndTheBlinkBit) {
   const struct {
     std::uint8_t attribute;
     bool blinkEnabled;
@@ -73,7 +73,33 @@ TEST(AnsiScreen, PcColoursAndTheBlinkBit) {
     TextScreen screen;
     screen.cells.fill(Cell{'x', c.attribute});
     screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
+    EXPECT_EQ(dumpLine(ansiScreenText(screen, ColourScheme::theme), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
+  }
+}
+
+// Where the game showed the PC's own colours, the dump keeps them: the same
+// entries of the 256-colour palette, or the exact values (black included).
+TEST(AnsiScreen, PcColoursAsTheGameShowedThem) {
+  const struct {
+    ColourScheme scheme;
+    std::uint8_t attribute;
+    bool blinkEnabled;
+    const char* sequence;
+  } cases[] = {
+      {ColourScheme::nearest256, 0x1E, true, "\033[0;38;5;227;48;5;19m"},
+      {ColourScheme::nearest256, 0x06, true, "\033[0;38;5;130;48;5;16m"},
+      {ColourScheme::nearest256, 0x87, true, "\033[0;5;38;5;248;48;5;16m"},
+      {ColourScheme::nearest256, 0x9F, false, "\033[0;38;5;231;48;5;63m"},
+      {ColourScheme::direct, 0x1E, true, "\033[0;38;2;255;255;85;48;2;0;0;170m"},
+      {ColourScheme::direct, 0x00, true, "\033[0;38;2;0;0;0;48;2;0;0;0m"},
+      {ColourScheme::direct, 0xCE, false, "\033[0;38;2;255;255;85;48;2;255;85;85m"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.cells.fill(Cell{'x', c.attribute});
+    screen.blinkEnabled = c.blinkEnabled;
+    EXPECT_EQ(dumpLine(ansiScreenText(screen, c.scheme), 1), c.sequence + std::string(80, 'x') + "\033[0m")
+        << int(c.attribute);
   }
 }
 
