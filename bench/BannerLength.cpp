@@ -9,7 +9,7 @@
 #include "platform/Console.h"
 #include "program/Calibration.h"
 #include "program/StartUp.h"
-#include "screen/TitleSequence.h"
+#include "screen/BannerAnimation.h"
 
 namespace {
 
