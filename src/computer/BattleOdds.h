@@ -13,4 +13,8 @@ int resolutionsToArrive(float distanceLeft);
 // the dice, in units of the square root of the defenders.
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin);
 
+// The defenders of the given kill percentage that beat this many attackers
+// most of the time, by the same reckoning.
+int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin);
+
 }  // namespace starwrest

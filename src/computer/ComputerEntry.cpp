@@ -1,10 +1,7 @@
 #include "computer/ComputerEntry.h"
 
-#include "computer/ComputerOrders.h"
-#include "computer/FleetWatch.h"
-#include "computer/SeatView.h"
-#include "core/Delays.h"
-#include "turn/FleetOrder.h"
+#include "computer/SeatOrders.h"
+#include "screen/KeyWait.h"
 
 namespace starwrest {
 
@@ -18,12 +15,12 @@ constexpr std::int32_t kTurnPause = 200;
 EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int player) {
   if (hasNoEntry(game.state, player)) return EntryOutcome::Done;
   drawCommandBox(game, player);
-  const SeatView view = watchedSeatView(computers.watch, game.state, game.arrivalReports, player);
-  for (const ComputerOrder& order : decideOrders(view, computers.level, computers.random)) {
-    // Refused like a typed order: nothing changes.
-    sendFleet(game, player, order.source, order.destination, order.ships);
+  followLoads(computers, game);
+  playSeat(game, computers.watch, computers.random, player, levelRoutine(computers.level));
+  tickerPause(game, kTurnPause);
+  // Keys typed meanwhile were not meant for the computer's entry.
+  while (game.console.pollKey()) {
   }
-  pauseTicks(game, kTurnPause);
   doneChime(game.console);
   return EntryOutcome::Done;
 }

@@ -7,8 +7,10 @@
 namespace starwrest {
 
 // A computer player's entry: its box as for a person, its orders decided
-// from what its seat shows and sent like typed ones, a short pause so the
-// table sees its turn pass, and the chime that ends an entry.
+// from what its seat shows and sent like typed ones, a short pause with the
+// message line running so the table sees its turn pass, the keys typed
+// meanwhile thrown away, and the chime that ends an entry. After a load it
+// remembers nothing of the game before.
 EntryOutcome playComputerEntry(Game& game, ComputerPlayers& computers, int player);
 
 // A player's entry: the computer's at its seats, the command line otherwise.

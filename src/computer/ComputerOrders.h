@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "computer/SeatView.h"
-#include "computer/ComputerLevel.h"
+#include "computer/PlayingStyle.h"
 #include "core/RandomNumbers.h"
 
 namespace starwrest {
@@ -19,5 +19,7 @@ struct ComputerOrder {
 // The orders of one entry, decided from what the seat shows alone. Draws
 // only from the given random source.
 std::vector<ComputerOrder> decideOrders(const SeatView& view, ComputerLevel level, RandomSource& random);
+// The same for a style of play of its own.
+std::vector<ComputerOrder> decideOrders(const SeatView& view, const PlayingStyle& style, RandomSource& random);
 
 }  // namespace starwrest

@@ -4,6 +4,7 @@
 
 #include "computer/ComputerLevel.h"
 #include "computer/FleetWatch.h"
+#include "core/Game.h"
 #include "core/RandomNumbers.h"
 
 namespace starwrest {
@@ -16,9 +17,16 @@ struct ComputerPlayers {
   RandomSource random{0};
   // What the tables and reports showed, the same for every seat.
   FleetWatch watch{};
+  // The source as it started, and the loads of the game seen so far.
+  RandomSource startingRandom{0};
+  int loadsSeen = 0;
 };
 
 // The computer's players at this level, their chance seeded from the game's seed.
 ComputerPlayers computerPlayers(ComputerLevel level, std::uint64_t gameSeed);
+
+// After a load of any kind the computer starts afresh, as if the program had
+// started with the loaded game: nothing noted, its chance from the start.
+void followLoads(ComputerPlayers& computers, const Game& game);
 
 }  // namespace starwrest

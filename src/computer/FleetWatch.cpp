@@ -1,5 +1,7 @@
 #include "computer/FleetWatch.h"
 
+#include <algorithm>
+
 #include "computer/BattleOdds.h"
 #include "turn/FleetOrder.h"
 
@@ -57,6 +59,19 @@ void crossOff(FleetWatch& watch, const ArrivalReport& report) {
   if (match->ships == 0) watch.launches.erase(match);
 }
 
+// A battle on a player's planet shows the strike's ships; the table of the
+// turn showed what the planet held then.
+void noteStrikes(FleetWatch& watch, const std::vector<ArrivalReport>& reports) {
+  for (const ArrivalReport& report : reports) {
+    if (report.defenderOwner == 0 || report.defenderOwner == report.owner) continue;
+    const SeenPlanet& shown = watch.table[static_cast<std::size_t>(report.target)];
+    if (shown.owner != report.defenderOwner) continue;
+    StrikeSizes& sizes = watch.strikes[static_cast<std::size_t>(report.owner)];
+    ++sizes.count;
+    sizes.shares += static_cast<double>(report.ships) / std::max(1, shown.shipsAtTurnStart);
+  }
+}
+
 // Whether the launch could still land anywhere after this resolution.
 bool stillInFlight(const FleetWatch& watch, const SeenLaunch& launch, int resolution) {
   for (int p = 1; p <= watch.planetCount; ++p) {
@@ -87,6 +102,7 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
   if (watch.tableTurn == view.turn) return;
   if (watch.tableTurn == view.turn - 1) {
     noteLaunches(watch, view, reports);
+    noteStrikes(watch, reports);
     for (const ArrivalReport& report : reports) crossOff(watch, report);
     std::erase_if(watch.launches, [&](const SeenLaunch& l) { return !stillInFlight(watch, l, view.turn); });
   } else {
@@ -116,6 +132,10 @@ SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::v
   view.earlier = watch.earlier;
   view.launches = launchesSeenBy(watch, player);
   view.neutralShips = watch.neutralShips;
+  for (std::size_t q = 1; q < watch.strikes.size(); ++q) {
+    const StrikeSizes& sizes = watch.strikes[q];
+    if (sizes.count > 0) view.strikeShare[q] = sizes.shares / sizes.count;
+  }
   return view;
 }
 

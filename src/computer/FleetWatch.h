@@ -8,6 +8,11 @@
 
 namespace starwrest {
 
+struct StrikeSizes {
+  int count = 0;
+  double shares = 0;
+};
+
 // What a watchful person notes from the planet tables and the reports at
 // the table: ships that left a player's planet in a turn (the planet showed
 // fewer than it held, produced and was sent) and have not yet been
@@ -22,6 +27,9 @@ struct FleetWatch {
   std::vector<SeenLaunch> launches;
   // The ships a report last showed on a neutral planet.
   std::array<std::optional<int>, kMaxPlanets + 1> neutralShips{};
+  // Each player's strikes on other players' planets: how many, and the sum
+  // of their ships against what the planet showed in the turn they landed.
+  std::array<StrikeSizes, kMaxPlayers + 1> strikes{};
 };
 
 // Takes in the turn's table and the reports of the resolution before it:

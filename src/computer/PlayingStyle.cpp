@@ -16,15 +16,19 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .forwardOutOfReach = true,
               .lastShipsInFlight = true};
     case ComputerLevel::hard:
-      return {.neutralDefenders = 8,
+      return {.neutralDefenders = kNeutralShips.highest() - 1,
               .defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
-              .overkill = 4,
-              .neutralOverkill = 2.5,
+              .overkill = 5,
+              .neutralOverkill = 3,
               .joinStrikes = true,
               .jointReach = 2,
-              .enemyKeeps = 0.3,
-              .heldShipCost = 1.5,
+              .enemyKeeps = 0,
+              .heldShipCost = 2,
+              .aimFalloff = 1,
+              .strikeReach = 1,
+              .strikeShare = 0.3,
+              .travelCost = 8,
               .forward = true,
               .lastShipsInFlight = true};
   }

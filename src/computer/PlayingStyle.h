@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer/ComputerLevel.h"
+#include "setup/NeutralPlanets.h"
 
 namespace starwrest {
 
@@ -12,8 +13,8 @@ struct PlayingStyle {
   // a neutral one first.
   bool weighOdds = true;
   // Ships it reckons with on a neutral planet, whose figures nobody sees:
-  // 1 to 10 lie there.
-  double neutralDefenders = 7;
+  // more than the setup puts there on average.
+  double neutralDefenders = kNeutralShips.highest() - 3;
   // Kill percentage it expects a defence to add to the planet's own: each
   // arrival rolls 11 to 35.
   double defenceBonus = 30;
@@ -39,6 +40,19 @@ struct PlayingStyle {
   // planet is worth times the chance that they head there outweighs the
   // ships held at this many points each; 0 holds none.
   double heldShipCost = 0;
+  // Such ships head for any planet of another player they can still reach,
+  // the nearer the likelier: the chance falls with the resolutions to it
+  // raised to this power (0: all alike).
+  double aimFalloff = 0;
+  // Keeps on a planet what a strike that could land on it within this many
+  // resolutions would need to take it; 0 keeps none. An opponent sizes his
+  // strike from what the planet showed: the share of it his strikes on
+  // other players' planets were seen to bring, strikeShare before any was
+  // seen, and no more than his planets in reach show.
+  int strikeReach = 0;
+  double strikeShare = 1;
+  // Turns of travel weigh like this many ships when attacks are compared.
+  double travelCost = 3;
   // Moves idle ships to a near own planet closer to the planets still to
   // take, where the next strikes start.
   bool forward = false;

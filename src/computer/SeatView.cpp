@@ -27,7 +27,8 @@ SeatView seatView(const GameState& state, int player) {
                 .earlierTurn = 0,
                 .earlier = {},
                 .launches = {},
-                .neutralShips = {}};
+                .neutralShips = {},
+                .strikeShare = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }

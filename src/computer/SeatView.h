@@ -59,6 +59,9 @@ struct SeatView {
   std::vector<SeenLaunch> launches;
   // The ships the last report on a neutral planet showed there.
   std::array<std::optional<int>, kMaxPlanets + 1> neutralShips{};
+  // How big each player's strikes on other players' planets were, on
+  // average, against what the planet showed in the turn they landed.
+  std::array<std::optional<double>, kMaxPlayers + 1> strikeShare{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 

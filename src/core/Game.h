@@ -30,6 +30,9 @@ struct Game {
   SeatPlan seats;
   // The arrivals the last resolution reported, in their order.
   std::vector<ArrivalReport> arrivalReports;
+  // How many saved games have replaced the state so far: whatever was
+  // remembered of the game before ends at each.
+  int loads = 0;
 
   RandomSource& messageSource() { return messageRandom ? *messageRandom : random; }
 };

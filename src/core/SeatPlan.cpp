@@ -17,6 +17,10 @@ bool isComputerSeat(const SeatPlan& plan, const GameState& state, int player) {
   return computers > 0 && player > state.playerCount - computers && player <= state.playerCount;
 }
 
+bool isPersonSeat(const SeatPlan& plan, const GameState& state, int player) {
+  return player != 0 && !isComputerSeat(plan, state, player);
+}
+
 std::string computerName(int seat) { return std::string(kNames[static_cast<std::size_t>(seat) % kNames.size()]); }
 
 }  // namespace starwrest

@@ -67,7 +67,7 @@ const std::vector<OptionRule>& optionRules() {
          line.options.computerPlayers = static_cast<int>(*count);
          return true;
        }},
-      {"level", "LEVEL", std::nullopt, "how the computer plays: easy, normal (the default) or hard",
+      {"level", "LEVEL", std::nullopt, "how the computer players of --computer play: easy, normal (the default) or hard",
        [](Arguments& line, const std::string& value) {
          if (value == "easy") {
            line.options.computerLevel = ComputerLevel::easy;
@@ -78,6 +78,13 @@ const std::vector<OptionRule>& optionRules() {
          } else {
            return false;
          }
+         return true;
+       }},
+      {"quick-battles", "", std::nullopt,
+       "battles in which no person takes part (between computer players, or a computer player against a "
+       "neutral planet) pass about fifty times quicker; their dice and outcome stay the same",
+       [](Arguments& line, const std::string&) {
+         line.options.quickBattles = true;
          return true;
        }},
       {"theme-colours", "", FrontendKind::terminal,
@@ -169,6 +176,7 @@ int finishAnswer(const std::string& program) {
 
 Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind) {
   Arguments line;
+  std::vector<std::string> needComputer;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") || argument.size() == 2) {
@@ -190,6 +198,11 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
     }
     if (!rule->apply(line, value)) return usageError("--" + name + ": invalid value '" + value + "'");
     if (line.action != Arguments::Action::play) return line;
+    if (name == "level" || name == "quick-battles") needComputer.push_back(name);
+  }
+  // Without computer players these would be silently ignored.
+  if (!needComputer.empty() && line.options.computerPlayers == 0) {
+    return usageError("--" + needComputer.front() + " needs --computer");
   }
   return line;
 }

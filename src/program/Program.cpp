@@ -53,6 +53,7 @@ ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string
   const std::uint64_t seed = start.options.seed.value_or(timeOfDaySeed());
   Game game(console, RandomSource(seed));
   game.seats.computerSeats = start.options.computerPlayers;
+  game.seats.quickBattles = start.options.quickBattles;
   ComputerPlayers computers = computerPlayers(start.options.computerLevel, seed);
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   try {

@@ -20,6 +20,8 @@ struct ProgramOptions {
   // The last this many players are played by the computer.
   int computerPlayers = 0;
   ComputerLevel computerLevel = ComputerLevel::normal;
+  // Battles in which no person takes part pass at a quicker pace.
+  bool quickBattles = false;
   // Terminal: the terminal theme's 16 colours instead of the PC's own.
   bool themeColours = false;
   // Window: one screen pixel for one PC pixel, instead of the 4:3 picture.

@@ -28,7 +28,7 @@ SavedGameFile readSavedGameFile(const std::string& name) {
 }
 
 void takeOverSavedGame(Game& game, std::string_view text) {
-  loadSavedGameText(game.state, text);
+  loadIntoGame(game, text);
   for (int p = 1; p <= game.state.playerCount; ++p) {
     Player& player = game.state.players[static_cast<std::size_t>(p)];
     player.fullName = player.shortName.substr(0, player.shortName.find_last_not_of(' ') + 1);

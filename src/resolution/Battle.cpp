@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSlowestExchange = 700;
 constexpr int kSpeedUpPerShip = 8;
+// How much shorter the pauses of a quick battle are.
+constexpr int kQuickPace = 50;
 
 // One side's panel: its colours and the columns of its title, kill line,
 // labels and ship counts.
@@ -53,10 +55,19 @@ void showShipsLeft(Console& console, const Panel& panel, int ships) {
   printAt(console, 14, panel.shipsColumn, shipsField(ships));
 }
 
+// Whether the battle is to pass at the quick pace: asked for, and no person
+// on either side.
+bool quickBattle(const Game& game, const Arrival& a) {
+  const SeatPlan& seats = game.seats;
+  return seats.quickBattles && !isPersonSeat(seats, game.state, a.attackerOwner) &&
+         !isPersonSeat(seats, game.state, a.defenderOwner);
+}
+
 // Exchanges of fire until one side has no ships; one ship is lost in each, and
 // the pause after it shortens as the smaller side grows.
 void exchangeFire(Game& game, Arrival& a) {
   const float share = attackerShare(a);
+  const int pace = quickBattle(game, a) ? kQuickPace : 1;
   while (a.defenderShips > 0 && a.attackerShips > 0) {
     if (static_cast<float>(randomInt(game.random, 100)) < share) {
       --a.defenderShips;
@@ -66,7 +77,7 @@ void exchangeFire(Game& game, Arrival& a) {
       showShipsLeft(game.console, kAttackerPanel, a.attackerShips);
     }
     const int battleDelay = kSlowestExchange - kSpeedUpPerShip * std::min(a.attackerShips, a.defenderShips);
-    if (battleDelay > 1) pauseTicks(game, battleDelay);
+    if (battleDelay > 1) pauseTicks(game, battleDelay / pace);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "core/Delays.h"
 #include "platform/Keys.h"
 #include "screen/TickerMessages.h"
 
@@ -17,17 +19,22 @@ constexpr std::size_t kTopUpBelow = 91;
 constexpr std::size_t kFirstFill = 91;
 constexpr std::size_t kGapAfterMessage = 100;
 
-// The ticker's wait for one key: one tickerStep then one poll per pass. The
-// polls between two steps are waited for in one go, and the passes they stand
-// for are counted into tickerCounter, so the ticker moves exactly as if every
-// pass had been made.
-Key tickerKeyWait(Game& game) {
+// Passes of the ticker's wait, one tickerStep then one poll each, up to the
+// next step and at most `most`. The polls are waited for in one go, and the
+// passes they stand for are counted into tickerCounter, so the ticker moves
+// exactly as if every pass had been made.
+Console::PollResult tickerPasses(Game& game, std::int64_t most) {
   GameState& s = game.state;
+  tickerStep(game);
+  const std::int64_t pollsToNextStep = std::max<std::int64_t>(1, s.tickerDelay + 1 - s.tickerCounter);
+  const Console::PollResult result = game.console.waitKeyPolls(std::min(most, pollsToNextStep));
+  s.tickerCounter += result.polls - 1;
+  return result;
+}
+
+Key tickerKeyWait(Game& game) {
   for (;;) {
-    tickerStep(game);
-    const std::int64_t pollsToNextStep = std::max<std::int64_t>(1, s.tickerDelay + 1 - s.tickerCounter);
-    const Console::PollResult result = game.console.waitKeyPolls(pollsToNextStep);
-    s.tickerCounter += result.polls - 1;
+    const Console::PollResult result = tickerPasses(game, std::numeric_limits<std::int64_t>::max());
     if (result.key) return *result.key;
   }
 }
@@ -56,6 +63,16 @@ void clearTickerLine(Console& console) {
   console.color(15, 1);
   console.locate(25, 1);
   console.print(std::string(kVisibleWidth, ' '));
+}
+
+void tickerPause(Game& game, std::int32_t n) {
+  if (game.state.tickerEnabled != 1 || game.state.delayUnit == 0 || n <= 0) {
+    pauseTicks(game, n);
+    return;
+  }
+  const PollLength poll = std::max(game.console.pollLength(), PollLength(1));
+  const auto polls = static_cast<std::int64_t>(PollLength(kDelayUnitLength * n) / poll);
+  for (std::int64_t left = std::max<std::int64_t>(1, polls); left > 0;) left -= tickerPasses(game, left).polls;
 }
 
 Key keyWait(Game& game) {

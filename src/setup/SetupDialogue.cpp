@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "setup/NeutralPlanets.h"
+
 namespace starwrest {
 
 namespace {
 
 // Replies above this are no count of players, turns or planets.
 constexpr double kLargestCount = 1e6;
+// Below every question of the dialogue.
+constexpr int kComputerNoteRow = 24;
 
 // A number question whose reply must be a whole count: a fraction or a huge
 // value is answered like any malformed reply.
@@ -21,6 +25,16 @@ double askCount(Console& console, std::string_view prompt) {
   }
 }
 
+// With computer players a line near the bottom says that the count takes
+// them in; the cursor stays where the question goes.
+void noteComputerPlayers(Console& console, int computers) {
+  if (computers == 0) return;
+  console.locate(kComputerNoteRow, 1);
+  console.print("     The count includes the " + std::to_string(computers) + " computer player" +
+                (computers == 1 ? "." : "s."));
+  console.locate(3, 1);
+}
+
 // The count takes in every player, the computer's too; a count that leaves
 // no person at the keyboard is out of range.
 int askPlayerCount(Console& console, int computers) {
@@ -28,6 +42,7 @@ int askPlayerCount(Console& console, int computers) {
     console.cls();
     console.newline();
     console.newline();
+    noteComputerPlayers(console, computers);
     const double players = askCount(console, "     How many people are playing?  (2-7)   :");
     if (players >= 2 && players <= 7 && players > computers) return static_cast<int>(players);
   }
@@ -57,6 +72,8 @@ void askNames(Game& game) {
   }
 }
 
+int drawStarting(RandomSource& random, StartingRange range) { return randomInt(random, range.count) + range.offset; }
+
 void giveStartingValues(Game& game) {
   GameState& s = game.state;
   for (int p = 1; p <= s.planetCount; ++p) {
@@ -70,9 +87,9 @@ void giveStartingValues(Game& game) {
       continue;
     }
     planet.owner = 0;
-    planet.killPercent = randomInt(game.random, 30) + 19;
-    planet.ships = randomInt(game.random, 10);
-    planet.production = randomInt(game.random, 11) - 1;
+    planet.killPercent = drawStarting(game.random, kNeutralKill);
+    planet.ships = drawStarting(game.random, kNeutralShips);
+    planet.production = drawStarting(game.random, kNeutralProduction);
     planet.shipsAtTurnStart = 0;
   }
 }

@@ -63,8 +63,15 @@ FileOutcome loadGame(Game& game) {
   const std::string name = askFileName(game, "LOAD GAME UTILITY");
   if (!isAcceptableFileName(name)) return refuse(game);
   const auto text = readWholeFile(saveFileName(name));
-  if (!text || !loadSavedGameText(game.state, *text)) return refuse(game);
+  if (!text || !loadIntoGame(game, *text)) return refuse(game);
   return FileOutcome::Finished;
+}
+
+bool loadIntoGame(Game& game, std::string_view text) {
+  if (!loadSavedGameText(game.state, text)) return false;
+  game.arrivalReports.clear();
+  ++game.loads;
+  return true;
 }
 
 }  // namespace starwrest

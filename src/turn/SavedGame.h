@@ -15,6 +15,11 @@ enum class FileOutcome { Refused, Finished };
 FileOutcome saveGame(Game& game);
 FileOutcome loadGame(Game& game);
 
+// Replaces the running game by the saved one in `text`, leaving nothing of
+// the game before: its last reports are gone and the load is counted. False,
+// with the game left as it was, when the text is no saved game.
+bool loadIntoGame(Game& game, std::string_view text);
+
 // A typed name fit for a file of the current directory: 1 to 8 printable
 // characters, none of them a period or "/".
 bool isAcceptableFileName(std::string_view name);

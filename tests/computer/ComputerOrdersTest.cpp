@@ -6,6 +6,7 @@
 #include <array>
 
 #include "computer/FleetWatch.h"
+#include "computer/SeatOrders.h"
 #include "core/Game.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -33,31 +34,27 @@ TEST(ComputerOrders, EveryOrderPassesTheChecksOfATypedOrder) {
       testing::TestGame<Reports> test(5);
       GameState& state = test.game.state;
       testing::setUpGalaxy(state, 2, 30);
-      for (int p = 1; p <= 30; ++p) {
-        Planet& planet = state.planets[static_cast<std::size_t>(p)];
-        state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = 0;
-        planet.mapX = 1 + (p * 7) % 16;
-        planet.mapY = 1 + (p * 5 + p / 16) % 16;
-      }
+      std::vector<std::array<int, 2>> cells;
+      for (int p = 1; p <= 30; ++p) cells.push_back({1 + (p * 7) % 16, 1 + (p * 5 + p / 16) % 16});
+      testing::placePlanets(state, cells);
       RandomSource random(9);
       FleetWatch watch;
-      int orders = 0;
+      int fleets = 0;
       for (state.turn = 1; state.turn <= 20; ++state.turn) {
         computeStandings(state);
         for (int player = 1; player <= 2; ++player) {
           if (state.stats[static_cast<std::size_t>(player)][kScore] == 0) continue;
-          const ComputerLevel level = player == 1 ? first : second;
-          const SeatView view = watchedSeatView(watch, state, test.game.arrivalReports, player);
-          for (const ComputerOrder& o : decideOrders(view, level, random)) {
-            ASSERT_TRUE(sendFleet(test.game, player, o.source, o.destination, o.ships))
-                << "turn " << state.turn << " player " << player << ": " << o.source << " to " << o.destination
-                << ", " << o.ships << " ships";
-            ++orders;
+          const int before = state.fleetCount;
+          const OrderRoutine level = levelRoutine(player == 1 ? first : second);
+          for (const ComputerOrder& o : playSeat(test.game, watch, random, player, level)) {
+            ADD_FAILURE() << "turn " << state.turn << " player " << player << ": " << o.source << " to "
+                          << o.destination << ", " << o.ships << " ships refused";
           }
+          fleets += state.fleetCount - before;
         }
         resolveTurn(test.game);
       }
-      EXPECT_GT(orders, 20);
+      EXPECT_GT(fleets, 20);
     }
   }
 }
@@ -207,8 +204,9 @@ TEST(ComputerOrders, NormalAndHardHoldShipsAgainstALaunchThatMayLandNow) {
 }
 
 // Player 2's home B in the corner holds 8 ships, too few for anything that
-// lands in time: the neutral C lies far away, the rival home A shows 40.
-// Player 2's empty D lies in another corner.
+// lands in time: the neutral C lies far away, the rival home A shows 40 and
+// showed 30 the turn before, so it keeps its ships. Player 2's empty D lies
+// in another corner.
 TEST(ComputerOrders, NormalAndHardSendSafeShipsPastTheEndInTheLastTurn) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 4);
@@ -240,6 +238,9 @@ TEST(ComputerOrders, NormalAndHardSendSafeShipsPastTheEndInTheLastTurn) {
       state.planets[1].mapX = c.rivalX;
       state.planets[1].mapY = c.rivalX;
       SeatView view = seatView(state, 2);
+      view.earlierTurn = c.turn - 1;
+      view.earlier = shownTable(view);
+      view.earlier[1].shipsAtTurnStart = 30;
       if (c.launchTurn != 0) view.launches = {{.owner = 1, .source = 1, .turn = c.launchTurn, .ships = 5, .killPercent = 40}};
       RandomSource random(1);
       EXPECT_EQ(decideOrders(view, level, random), c.orders) << c.what;

@@ -55,6 +55,22 @@ TEST(FleetWatch, NotesWhatLeftAPlanetBetweenTwoTables) {
   }
 }
 
+// A showed 10 ships in turn 1. The strikes its battles of that resolution
+// showed count against those 10, a player's on average; a strike on a
+// neutral planet or on one that was not the defender's then does not.
+TEST(FleetWatch, NotesHowBigEachPlayersStrikesWereAgainstWhatThePlanetShowed) {
+  FleetWatch watch = watchedFrom(1, 10);
+  const std::vector<ArrivalReport> reports = {
+      {.owner = 2, .target = 1, .ships = 3, .defenderOwner = 1, .defendersBefore = 10, .holder = 1, .shipsAfter = 7},
+      {.owner = 2, .target = 1, .ships = 5, .defenderOwner = 1, .defendersBefore = 7, .holder = 1, .shipsAfter = 4},
+      {.owner = 2, .target = 3, .ships = 9, .defenderOwner = 0, .defendersBefore = 3, .holder = 2, .shipsAfter = 7},
+      {.owner = 1, .target = 3, .ships = 6, .defenderOwner = 2, .defendersBefore = 7, .holder = 1, .shipsAfter = 2},
+  };
+  const SeatView view = watchedSeatView(watch, lineGalaxy(2, 14), reports, 1);
+  EXPECT_EQ(view.strikeShare[2], 0.4) << "3 and 5 against 10";
+  EXPECT_EQ(view.strikeShare[1], std::nullopt) << "C was neutral when the table showed it";
+}
+
 // 8 ships left A in turn 1. Ships from A land on D in resolution 2, so
 // what the reports of resolution 2 showed there decides.
 TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {

@@ -20,7 +20,9 @@ using testing::screenText;
 
 // The person at the keyboard types the scripted keys; once they are used
 // up she ends her entries at once, wants no more turns, has the fleets in
-// flight resolved, and presses the space bar for every report.
+// flight resolved, and presses the space bar for every report. While
+// another seat's command box shows she waits, and only after ten seconds
+// presses RETURN for it.
 class Person : public testing::ShowingFrontend {
  public:
   std::optional<Key> readKey(Nanoseconds timeout) override {
@@ -29,7 +31,18 @@ class Person : public testing::ShowingFrontend {
     if (left.find("your last!") != std::string::npos) return Key("n");
     if (left.find("remaining conflicts?") != std::string::npos) return Key("y");
     if (!commandBox()) return Key(" ");
-    if (seat() != "Ann") ++keysAskedAtOtherSeats;
+    if (seat() == "Ann") {
+      waitedAtOtherSeat_ = Nanoseconds::zero();
+      return Key("\r");
+    }
+    if (waitedAtOtherSeat_ < 10s) {
+      const Nanoseconds wait = std::min(timeout, 10s - waitedAtOtherSeat_);
+      waitedAtOtherSeat_ += wait;
+      clock += wait;
+      return std::nullopt;
+    }
+    waitedAtOtherSeat_ = Nanoseconds::zero();
+    ++keysAskedAtOtherSeats;
     return Key("\r");
   }
   void present(const TextScreen& screen) override {
@@ -43,6 +56,8 @@ class Person : public testing::ShowingFrontend {
  private:
   bool commandBox() const { return rowText(shown(), 21, 49, 54) == "Turn #"; }
   std::string seat() const { return rowText(shown(), 21, 73, 77); }
+
+  Nanoseconds waitedAtOtherSeat_{0};
 };
 
 struct Outcome {
@@ -57,7 +72,7 @@ Outcome playAgainstTheComputer(std::uint64_t seed) {
   testing::TestGame<Person> test(seed);
   Person& fe = test.fe;
   test.game.seats.computerSeats = 1;
-  test.computers = ComputerPlayers{ComputerLevel::hard, RandomSource(seed + 1), FleetWatch{}};
+  test.computers = computerPlayers(ComputerLevel::hard, seed + 1);
   fe.pushKey(" ", 2s);
   fe.pushKey("n", 10ms);
   fe.pushKey("N", 10ms);

@@ -9,7 +9,8 @@ using Action = Arguments::Action;
 
 TEST(Arguments, ReadsEveryOptionInBothForms) {
   const Arguments line = parseArguments(
-      {"--load", "GAME1", "--seed=42", "--skip-title", "--computer", "3", "--level=hard", "--theme-colours"},
+      {"--load", "GAME1", "--seed=42", "--skip-title", "--computer", "3", "--level=hard", "--theme-colours",
+       "--quick-battles"},
       FrontendKind::terminal);
   ASSERT_EQ(line.action, Action::play);
   EXPECT_EQ(line.options.loadName, "GAME1");
@@ -18,6 +19,7 @@ TEST(Arguments, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(line.options.computerPlayers, 3);
   EXPECT_EQ(line.options.computerLevel, ComputerLevel::hard);
   EXPECT_TRUE(line.options.themeColours);
+  EXPECT_TRUE(line.options.quickBattles);
   EXPECT_FALSE(line.options.squarePixels);
 
   const Arguments none = parseArguments({}, FrontendKind::window);
@@ -25,6 +27,7 @@ TEST(Arguments, ReadsEveryOptionInBothForms) {
   EXPECT_FALSE(none.options.loadName || none.options.seed || none.options.skipTitle);
   EXPECT_EQ(none.options.computerPlayers, 0);
   EXPECT_EQ(none.options.computerLevel, ComputerLevel::normal);
+  EXPECT_FALSE(none.options.quickBattles);
 }
 
 TEST(Arguments, AnswersHelpVersionAndMistakes) {
@@ -50,6 +53,11 @@ TEST(Arguments, AnswersHelpVersionAndMistakes) {
       {{"--computer", "7"}, FrontendKind::terminal, Action::usageError},
       {{"--computer", "6"}, FrontendKind::window, Action::play},
       {{"--level", "Hard"}, FrontendKind::terminal, Action::usageError},
+      {{"--level", "hard"}, FrontendKind::terminal, Action::usageError},
+      {{"--level", "easy", "--computer", "2"}, FrontendKind::window, Action::play},
+      {{"--quick-battles"}, FrontendKind::terminal, Action::usageError},
+      {{"--quick-battles=yes", "--computer", "1"}, FrontendKind::terminal, Action::usageError},
+      {{"--computer", "1", "--quick-battles"}, FrontendKind::window, Action::play},
       {{"--square-pixels"}, FrontendKind::terminal, Action::usageError},
       {{"--square-pixels"}, FrontendKind::window, Action::play},
       {{"--theme-colours"}, FrontendKind::window, Action::usageError},

@@ -100,6 +100,44 @@ INSTANTIATE_TEST_SUITE_P(Seed7, ExchangeTest,
                                            Exchange{3, 30, 0, 30, 3, 3, 3420ms},
                                            Exchange{200, 95, 166, 0, 129, 114, 20ms}));
 
+struct FoughtBattle {
+  GameState state;
+  std::vector<Nanoseconds> pauses;
+  float nextDraw = 0;
+};
+
+// Ann at the keyboard, Nova and Comet: Nova's 30 ships at 40 % attack
+// Comet's planet C with 20; the computer plays the last `computerSeats`.
+FoughtBattle fightNovaAgainstComet(bool quickBattles, int computerSeats) {
+  testing::TestGame<RecordingFrontend> test(kSeed);
+  GameState& state = test.game.state;
+  testing::setUpDuel(state);
+  testing::giveShortNames(state, {"Ann  ", "Nova ", "Comet"});
+  state.planetCount = 3;
+  state.planets[3] = Planet{20, 3, 60, 20, 10, 3, 3};
+  test.game.seats = {.computerSeats = computerSeats, .quickBattles = quickBattles};
+  test.fe.type("k");
+  fightBattle(test.game, Arrival{30, 2, 40, 3, 20, 3, 60});
+  return {state, test.fe.sleeps, test.game.random.next()};
+}
+
+TEST(QuickBattles, ShortenOnlyThePausesOfBattlesWithoutAPerson) {
+  const FoughtBattle paced = fightNovaAgainstComet(false, 2);
+  const FoughtBattle quick = fightNovaAgainstComet(true, 2);
+  EXPECT_EQ(quick.state, paced.state);
+  EXPECT_EQ(quick.nextDraw, paced.nextDraw) << "the same dice, no more and no fewer";
+  std::vector<Nanoseconds> fiftieths;
+  for (const Nanoseconds pause : paced.pauses) {
+    if (pause >= 5ms * 50) fiftieths.push_back(5ms * (pause / 5ms / 50));
+  }
+  EXPECT_EQ(quick.pauses, fiftieths);
+  ASSERT_FALSE(paced.pauses.empty());
+
+  const FoughtBattle novaIsAPerson = fightNovaAgainstComet(true, 1);
+  EXPECT_EQ(novaIsAPerson.state, paced.state);
+  EXPECT_EQ(novaIsAPerson.pauses, paced.pauses) << "a battle with a person keeps its pace";
+}
+
 TEST_F(BattleTest, PanelsShowBothSides) {
   game.state.fleetCount = 1;
   game.state.fleets[1] = Fleet{2, 1, 10, 40, -1};

@@ -112,6 +112,7 @@ TEST_F(SetupDialogueTest, WrongPlayerCountStartsAgainOnAClearScreen) {
   EXPECT_EQ(rowText(console.screen(), 5), "     How many turns do you want to play?   :? 3");
   EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :? 8"), 0);
   EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :?"), 0);
+  EXPECT_EQ(rowText(console.screen(), 24), "") << "no word of computer players without them";
 }
 
 TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
@@ -121,6 +122,7 @@ TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
   setupDialogue(game);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :? 2"), 0);
+  EXPECT_EQ(rowText(console.screen(), 24), "     The count includes the 2 computer players.");
   EXPECT_EQ(game.state.playerCount, 4);
   EXPECT_EQ(rowText(console.screen(), 13), "     What is the name of player number 1  (5 chars max) ? Ann");
   EXPECT_EQ(rowText(console.screen(), 14), "     What is the name of player number 2  (5 chars max) ? Bob");

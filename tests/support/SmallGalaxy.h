@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 #include <string>
 
 #include "core/GameState.h"
@@ -39,7 +40,7 @@ inline void setUpGalaxy(GameState& state, int players, int planets) {
 }
 
 // Planets 1.. moved to these map cells, in order; the occupancy grid follows.
-inline void placePlanets(GameState& state, std::initializer_list<std::array<int, 2>> cells) {
+inline void placePlanets(GameState& state, const std::vector<std::array<int, 2>>& cells) {
   for (std::size_t p = 1; p <= cells.size(); ++p) {
     const Planet& planet = state.planets[p];
     state.occupancyGrid[static_cast<std::size_t>(planet.mapX)][static_cast<std::size_t>(planet.mapY)] = 0;

@@ -1,0 +1,59 @@
+#include "computer/SeatReckoning.h"
+
+#include <gtest/gtest.h>
+
+#include "support/SmallGalaxy.h"
+
+namespace starwrest {
+namespace {
+
+// What player 2 keeps on his planet B, which the table shows with 20 ships,
+// against the rival home A: the strike A's owner is reckoned to size from
+// B's 20 ships, at most what A shows, beaten on an average defence roll
+// (kill 40 against 63: about 0.8 defenders for each attacker).
+TEST(SeatReckoning, KeepsWhatTheStrikesTheTableAllowsWouldNeed) {
+  struct Case {
+    const char* what;
+    int rivalX;
+    int rivalShows;
+    int shipsOnB;
+    std::optional<double> strikeSeen;
+    int kept;
+  };
+  const Case cases[] = {
+      {"a third of B's 20 from next door", 1, 30, 20, std::nullopt, 6},
+      {"A two resolutions away", 6, 30, 20, std::nullopt, 0},
+      {"no more than A's 3 ships", 1, 3, 20, std::nullopt, 4},
+      {"A's owner seen striking with all a planet shows", 1, 30, 20, 1.0, 17},
+      {"a strike of twice B's ships is not waited for", 1, 30, 20, 2.0, 0},
+      {"too few on B to beat even a third", 1, 30, 5, std::nullopt, 0},
+  };
+  const PlayingStyle style{.margin = 0, .strikeReach = 1, .strikeShare = 0.3};
+  for (const Case& c : cases) {
+    GameState state = initialGameState();
+    testing::setUpGalaxy(state, 2, 2);
+    testing::placePlanets(state, {{c.rivalX, 1}, {2 + c.rivalX / 4, 1}});
+    state.planets[1].shipsAtTurnStart = c.rivalShows;
+    state.planets[2].shipsAtTurnStart = 20;
+    state.planets[2].ships = c.shipsOnB;
+    SeatView view = seatView(state, 2);
+    view.strikeShare[1] = c.strikeSeen;
+    const SeatReckoning board(view, style);
+    EXPECT_EQ(board.held(2), c.kept) << c.what;
+    EXPECT_EQ(board.heldWithout(2, 1), 0) << c.what << ": a strike that takes A keeps nothing back";
+  }
+}
+
+TEST(SeatReckoning, HardKeepsShipsAgainstANeighbourWhereNormalKeepsNone) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 2);
+  state.planets[1].shipsAtTurnStart = 30;
+  state.planets[2].ships = 20;
+  state.planets[2].shipsAtTurnStart = 20;
+  const SeatView view = seatView(state, 2);
+  EXPECT_GT(SeatReckoning(view, playingStyle(ComputerLevel::hard)).held(2), 0);
+  EXPECT_EQ(SeatReckoning(view, playingStyle(ComputerLevel::normal)).held(2), 0);
+}
+
+}  // namespace
+}  // namespace starwrest
