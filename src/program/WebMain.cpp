@@ -18,8 +18,8 @@ namespace starwrest {
 namespace {
 
 constexpr const char* kAddressOptions =
-    "the address takes ?seed=N, ?skip-title, ?computer=N (1 to 6), ?level=easy|normal|hard and ?load=NAME, "
-    "joined by &";
+    "the address takes ?seed=N, ?skip-title, ?computer=N (1 to 6), ?level=easy|normal|hard, ?quick-battles and "
+    "?load=NAME, joined by &";
 
 // The command line's words for an option are its address's names on the page.
 std::string inAddressTerms(std::string text) {
