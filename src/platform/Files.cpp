@@ -158,7 +158,18 @@ bool putInPlace(const std::string& temporary, const std::filesystem::path& targe
     return true;
   }
   if (errno == EEXIST) return false;
+#ifdef RENAME_NOREPLACE
   return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  // A web page's one thread is the only writer of its file system: a look
+  // before the rename cannot be overtaken.
+  struct stat taken {};
+  if (::lstat(target.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(temporary.c_str(), target.c_str()) == 0;
+#endif
 }
 
 }  // namespace

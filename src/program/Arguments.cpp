@@ -17,12 +17,12 @@ namespace {
 // The version of the game this program plays, as its title page shows it.
 constexpr const char* kGameVersion = "2.4";
 
-// One option: its name, whether it takes a value, which executable knows it
-// (both when unset), the line of help it gets, and what it sets.
+// One option: its name, whether it takes a value, which programs know it
+// (every one when none is named), the line of help it gets, and what it sets.
 struct OptionRule {
   std::string_view name;
   std::string_view valueName;
-  std::optional<FrontendKind> only;
+  std::vector<FrontendKind> only;
   std::string_view help;
   std::function<bool(Arguments&, const std::string&)> apply;
 };
@@ -37,56 +37,56 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 
 const std::vector<OptionRule>& optionRules() {
   static const std::vector<OptionRule> rules = {
-      {"help", "", std::nullopt, "show this help and exit",
+      {"help", "", {}, "show this help and exit",
        [](Arguments& line, const std::string&) {
          line.action = Arguments::Action::showHelp;
          return true;
        }},
-      {"version", "", std::nullopt, "show the name and version and exit",
+      {"version", "", {}, "show the name and version and exit",
        [](Arguments& line, const std::string&) {
          line.action = Arguments::Action::showVersion;
          return true;
        }},
-      {"load", "NAME", std::nullopt, "go straight into the saved game NAME (the file NAMEKDX of the saves directory)",
+      {"load", "NAME", {}, "go straight into the saved game NAME (the file NAMEKDX of the saves directory)",
        [](Arguments& line, const std::string& value) {
          line.options.loadName = value;
          return !value.empty();
        }},
-      {"saves", "DIR", std::nullopt,
+      {"saves", "DIR", {FrontendKind::terminal, FrontendKind::window},
        "keep the saved games in DIR (made if missing) instead of the current directory: the menu's SAVE and "
        "LOAD, --load and the game a stop saves",
        [](Arguments& line, const std::string& value) {
          line.options.savesDirectory = value;
          return !value.empty();
        }},
-      {"user-saves", "", std::nullopt,
+      {"user-saves", "", {FrontendKind::terminal, FrontendKind::window},
        "keep the saved games in $XDG_DATA_HOME/starwrest (~/.local/share/starwrest when that is not set), as "
        "the desktop's menu entry does",
        [](Arguments& line, const std::string&) {
          line.options.userSaves = true;
          return true;
        }},
-      {"seed", "N", std::nullopt,
+      {"seed", "N", {},
        "seed the random numbers with N (0 or more) instead of the time of day: the same seed and the same "
        "keys give the same galaxy, battles and events, for replaying a game or reporting a problem",
        [](Arguments& line, const std::string& value) {
          line.options.seed = wholeNumber(value);
          return line.options.seed.has_value();
        }},
-      {"skip-title", "", std::nullopt, "leave out the banner, the title pages and the speed measurement: straight to "
+      {"skip-title", "", {}, "leave out the banner, the title pages and the speed measurement: straight to "
        "the setup questions",
        [](Arguments& line, const std::string&) {
          line.options.skipTitle = true;
          return true;
        }},
-      {"computer", "N", std::nullopt, "the last N players (1 to 6) are played by the computer",
+      {"computer", "N", {}, "the last N players (1 to 6) are played by the computer",
        [](Arguments& line, const std::string& value) {
          const auto count = wholeNumber(value);
          if (!count || *count < 1 || *count > 6) return false;
          line.options.computerPlayers = static_cast<int>(*count);
          return true;
        }},
-      {"level", "LEVEL", std::nullopt, "how the computer players of --computer play: easy, normal (the default) or hard",
+      {"level", "LEVEL", {}, "how the computer players of --computer play: easy, normal (the default) or hard",
        [](Arguments& line, const std::string& value) {
          if (value == "easy") {
            line.options.computerLevel = ComputerLevel::easy;
@@ -99,20 +99,20 @@ const std::vector<OptionRule>& optionRules() {
          }
          return true;
        }},
-      {"quick-battles", "", std::nullopt,
+      {"quick-battles", "", {},
        "battles in which no person takes part (between computer players, or a computer player against a "
        "neutral planet) pass about fifty times quicker; their dice and outcome stay the same",
        [](Arguments& line, const std::string&) {
          line.options.quickBattles = true;
          return true;
        }},
-      {"theme-colours", "", FrontendKind::terminal,
+      {"theme-colours", "", {FrontendKind::terminal},
        "show the terminal theme's colours instead of the PC's own (also when NO_COLOR is set)",
        [](Arguments& line, const std::string&) {
          line.options.themeColours = true;
          return true;
        }},
-      {"square-pixels", "", FrontendKind::window,
+      {"square-pixels", "", {FrontendKind::window},
        "show the PC's 720 x 400 picture with square pixels instead of at 4:3",
        [](Arguments& line, const std::string&) {
          line.options.squarePixels = true;
@@ -122,7 +122,9 @@ const std::vector<OptionRule>& optionRules() {
   return rules;
 }
 
-bool knownTo(const OptionRule& rule, FrontendKind kind) { return !rule.only || *rule.only == kind; }
+bool knownTo(const OptionRule& rule, FrontendKind kind) {
+  return rule.only.empty() || std::find(rule.only.begin(), rule.only.end(), kind) != rule.only.end();
+}
 
 const OptionRule* findRule(std::string_view name, FrontendKind kind) {
   for (const OptionRule& rule : optionRules()) {
@@ -237,11 +239,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
 
 std::string usageText(const std::string& program, FrontendKind kind) {
   std::string text = shortUsage(program, kind) + "\n\n";
-  text += kind == FrontendKind::terminal
-              ? "STARWREST, a turn-based space strategy game for two to seven players at one\n"
-                "keyboard, played in this terminal.\n\n"
-              : "STARWREST, a turn-based space strategy game for two to seven players at one\n"
-                "keyboard, played in a window.\n\n";
+  const char* where = kind == FrontendKind::terminal ? "this terminal" : kind == FrontendKind::window ? "a window" : "a web page";
+  text += std::string("STARWREST, a turn-based space strategy game for two to seven players at one\n"
+                      "keyboard, played in ") + where + ".\n\n";
   text += "Options:\n";
   for (const OptionRule& rule : optionRules()) {
     if (!knownTo(rule, kind)) continue;

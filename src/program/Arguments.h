@@ -8,8 +8,9 @@
 
 namespace starwrest {
 
-// The two executables share one command line; a few options belong to one.
-enum class FrontendKind { terminal, window };
+// The programs share one command line (the web page's comes from its
+// address); a few options belong to one.
+enum class FrontendKind { terminal, window, web };
 
 // The outcome of reading the command line.
 struct Arguments {

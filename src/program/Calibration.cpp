@@ -1,6 +1,7 @@
 #include "program/Calibration.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -22,14 +23,40 @@ bool countsAgree(std::int64_t count, std::int64_t previous) {
 
 std::int64_t countTwoSecondWindow(const std::function<void(std::chrono::nanoseconds)>& sleep) {
   std::int64_t loopCount = 1;
-  {
-    // The counter is asked to stop and joined on every way out of the window.
-    const std::jthread counter([&loopCount](const std::stop_token& stop) {
-      while (!stop.stop_requested()) ++loopCount;
-    });
+  std::atomic<bool> counting = true;
+  std::thread counter([&loopCount, &counting] {
+    while (counting.load(std::memory_order_relaxed)) ++loopCount;
+  });
+  // The counter is told to stop and joined on every way out of the window.
+  const auto stopCounter = [&counter, &counting] {
+    counting = false;
+    counter.join();
+  };
+  try {
     sleep(std::chrono::seconds(2));
+  } catch (...) {
+    stopCounter();
+    throw;
   }
+  stopCounter();
   return loopCount;
+}
+
+std::int64_t countTwoSecondWindowInSlices(const std::function<std::chrono::nanoseconds()>& now,
+                                          const std::function<void(std::chrono::nanoseconds)>& sleep) {
+  // The clock is read once per batch, so that the loop stays one test and one increment.
+  constexpr std::int64_t kBatch = 4096;
+  volatile std::int64_t loopCount = 1;
+  const auto windowEnd = now() + std::chrono::seconds(2);
+  for (;;) {
+    const auto sliceEnd = std::min(now() + kCountingSlice, windowEnd);
+    while (now() < sliceEnd) {
+      const std::int64_t batchEnd = loopCount + kBatch;
+      while (loopCount < batchEnd) loopCount = loopCount + 1;
+    }
+    if (now() >= windowEnd) return loopCount;
+    sleep(std::chrono::nanoseconds::zero());
+  }
 }
 
 std::int64_t calibrateLoopSpeed(const std::function<std::int64_t()>& countWindow) {

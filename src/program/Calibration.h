@@ -18,6 +18,16 @@ constexpr std::int32_t kFastestDelayUnit = 20;
 // program is told to stop) ends the count at once and passes the exception on.
 std::int64_t countTwoSecondWindow(const std::function<void(std::chrono::nanoseconds)>& sleep);
 
+// The longest stretch the one-thread count runs before it lets others have their turn.
+constexpr std::chrono::milliseconds kCountingSlice{15};
+
+// The same count for a program with one thread (a web page): the loop runs on
+// the caller's thread for two seconds by `now`, in slices of kCountingSlice,
+// and `sleep` (for no time) hands the thread over between two slices, so that
+// the page keeps answering. A sleep that throws ends the count.
+std::int64_t countTwoSecondWindowInSlices(const std::function<std::chrono::nanoseconds()>& now,
+                                          const std::function<void(std::chrono::nanoseconds)>& sleep);
+
 // Measures windows until two consecutive counts agree and returns the count of
 // the earlier of the two. Counts agree when they differ by less than 200 or by
 // less than 2 % of the larger, or when both give the fastest delay unit (then

@@ -19,19 +19,25 @@ namespace {
 
 // Every machine of today counts more than the fastest delay unit asks for, so
 // the title-less start takes that unit without measuring.
-void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options) {
+void measureSpeed(Game& game, Frontend& frontend, const ProgramOptions& options, SpeedCount speedCount) {
   if (options.skipTitle) {
     applyDelayUnit(game, kFastestDelayUnit);
     return;
   }
-  startUp(game, [&frontend] { return countTwoSecondWindow([&frontend](Nanoseconds d) { frontend.sleepFor(d); }); });
+  const auto sleep = [&frontend](Nanoseconds d) { frontend.sleepFor(d); };
+  if (speedCount == SpeedCount::slices) {
+    startUp(game, [&] { return countTwoSecondWindowInSlices([&frontend] { return frontend.now(); }, sleep); });
+  } else {
+    startUp(game, [&] { return countTwoSecondWindow(sleep); });
+  }
 }
 
 ProgramEnd stopped(const Game& game, const CarryOn& carryOn, std::string_view program) {
-  ProgramEnd end{.stopped = true, .exitStatus = exitStatusAfterStop(0), .message = {}};
+  ProgramEnd end{.stopped = true, .exitStatus = exitStatusAfterStop(0), .message = {}, .rescueName = {}};
   if (const GameState* state = game.rescue.state()) {
     const RescueOutcome rescue = writeRescueSave(*state, game.files, carryOn, program);
     end.message = rescue.message;
+    end.rescueName = rescue.name;
     if (!rescue.saved) end.exitStatus = kNotSavedStatus;
   }
   return end;
@@ -118,7 +124,7 @@ std::optional<ProgramStart> prepareProgram(const ProgramOptions& options, const 
   return start;
 }
 
-ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program) {
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program, SpeedCount speedCount) {
   Console console(frontend);
   const std::uint64_t seed = start.options.seed.value_or(timeOfDaySeed());
   Game game(console, RandomSource(seed));
@@ -129,7 +135,7 @@ ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string
   if (start.options.seed) game.messageRandom = RandomSource(*start.options.seed + 1);
   const LastWords lastWords(game, start.carryOn, program);
   try {
-    measureSpeed(game, frontend, start.options);
+    measureSpeed(game, frontend, start.options, speedCount);
     if (start.savedGame) {
       takeOverSavedGame(game, *start.savedGame);
       game.files.own(start.savedName);

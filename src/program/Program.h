@@ -36,7 +36,13 @@ struct ProgramEnd {
   int exitStatus = 0;
   // For standard error once the front end has given the screen back.
   std::string message;
+  // The saved game a stop left behind, when it left one.
+  std::string rescueName;
 };
+
+// How the speed measurement counts: on a thread of its own, or in slices on
+// the program's one thread (a web page), so that the page keeps answering.
+enum class SpeedCount { ownThread, slices };
 
 // The whole program on one front end: a new game seeded from the time of day
 // (or the chosen seed), the start-up with the speed calibration (without it,
@@ -44,6 +50,7 @@ struct ProgramEnd {
 // sequence, or the loaded game. When the program is told to stop while a game
 // is under way, the game is written as the rescue save on the way out; a stop
 // that cannot unwind (a display's broken connection) writes it there and then.
-ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program);
+ProgramEnd runProgram(Frontend& frontend, const ProgramStart& start, std::string_view program,
+                      SpeedCount speedCount = SpeedCount::ownThread);
 
 }  // namespace starwrest

@@ -121,13 +121,13 @@ RescueOutcome writeRescueSave(const GameState& state, const GameFiles& files, co
     const Written written = writeAt(place, text, own);
     if (written.name) {
       const std::string where = shellWord((place.shown / saveFileName(*written.name)).string());
-      return {true, std::string(program) + ": " + refusals + (refusals.empty() ? "the game is" : "it is") +
+      return {true, *written.name, std::string(program) + ": " + refusals + (refusals.empty() ? "the game is" : "it is") +
                         " saved in " + where + "; " + carryOnCommand(place, *written.name, carryOn)};
     }
     refusals += "the game could not be saved in " + shellWord(place.shown.string()) + " (" + written.refusal + "); ";
   }
   refusals.resize(refusals.size() - 2);
-  return {false, std::string(program) + ": " + refusals};
+  return {false, {}, std::string(program) + ": " + refusals};
 }
 
 }  // namespace starwrest

@@ -33,6 +33,8 @@ struct CarryOn {
 
 struct RescueOutcome {
   bool saved = false;
+  // The name the game was saved under (RESCUE, RESCUE1 ...), when it was.
+  std::string name;
   // The line for standard error: where the game is and how to carry on, or
   // where it could not be saved and why.
   std::string message;

@@ -68,6 +68,10 @@ TEST(Arguments, AnswersHelpVersionAndMistakes) {
       {{"--saves="}, FrontendKind::terminal, Action::usageError},
       {{"--user-saves"}, FrontendKind::terminal, Action::play},
       {{"--user-saves", "--saves", "games"}, FrontendKind::terminal, Action::usageError},
+      // The web page keeps its saved games in the browser: no directory.
+      {{"--saves", "games"}, FrontendKind::web, Action::usageError},
+      {{"--user-saves"}, FrontendKind::web, Action::usageError},
+      {{"--skip-title", "--seed", "42"}, FrontendKind::web, Action::play},
   };
   for (const auto& c : cases) {
     const Arguments line = parseArguments(c.arguments, c.kind);

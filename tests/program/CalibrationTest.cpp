@@ -54,6 +54,24 @@ TEST(Calibration, CountsWhileTheSleepLastsAndStopsWithIt) {
   EXPECT_THROW(countTwoSecondWindow([](std::chrono::nanoseconds) { throw QuitRequested{}; }), QuitRequested);
 }
 
+// On one thread the loop counts for two seconds of the clock and hands the
+// thread over at least every slice; a stop during a hand-over ends the count.
+TEST(Calibration, CountsInSlicesThatYield) {
+  using std::chrono::milliseconds;
+  std::chrono::nanoseconds clock{0};
+  const auto now = [&clock] { return clock += milliseconds(1); };
+  std::vector<std::chrono::nanoseconds> yields;
+  const auto yield = [&](std::chrono::nanoseconds duration) {
+    EXPECT_EQ(duration, std::chrono::nanoseconds::zero());
+    yields.push_back(clock);
+  };
+  EXPECT_GT(countTwoSecondWindowInSlices(now, yield), 1000);
+  EXPECT_GE(clock, std::chrono::seconds(2));
+  ASSERT_GT(yields.size(), 100U);
+  for (std::size_t i = 1; i < yields.size(); ++i) EXPECT_LE(yields[i] - yields[i - 1], kCountingSlice + milliseconds(3));
+  EXPECT_THROW(countTwoSecondWindowInSlices(now, [](std::chrono::nanoseconds) { throw QuitRequested{}; }), QuitRequested);
+}
+
 TEST(Calibration, DelayUnitStaysWithin32Bits) {
   EXPECT_EQ(delayUnitFromCount(std::int64_t{1} << 50), INT32_MAX);
 }

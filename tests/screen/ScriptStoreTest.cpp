@@ -43,12 +43,12 @@ TEST(ScriptStoreDeathTest, FaultsInTheScriptsStopTheProgram) {
   ScriptStore store = ScriptStore::parse("a:\n\"x\"\n");
   store.restore("a");
   store.read();
-  EXPECT_DEATH(store.read(), "read past the last item");
-  EXPECT_DEATH(store.restore("nowhere"), "no restore point named nowhere");
-  EXPECT_DEATH(ScriptStore::parse("\"open"), "line 1: a text without its closing quote");
-  EXPECT_DEATH(ScriptStore::parse("\"a\"\n\"b\" \"c\""), "line 2: a comma expected");
-  EXPECT_DEATH(ScriptStore::parse("\"a\",,\"b\""), "neither a quoted text nor a whole number");
-  EXPECT_DEATH(ScriptStore::parse("fade, 1"), "neither a quoted text nor a whole number");
+  EXPECT_DEATH_IF_SUPPORTED(store.read(), "read past the last item");
+  EXPECT_DEATH_IF_SUPPORTED(store.restore("nowhere"), "no restore point named nowhere");
+  EXPECT_DEATH_IF_SUPPORTED(ScriptStore::parse("\"open"), "line 1: a text without its closing quote");
+  EXPECT_DEATH_IF_SUPPORTED(ScriptStore::parse("\"a\"\n\"b\" \"c\""), "line 2: a comma expected");
+  EXPECT_DEATH_IF_SUPPORTED(ScriptStore::parse("\"a\",,\"b\""), "neither a quoted text nor a whole number");
+  EXPECT_DEATH_IF_SUPPORTED(ScriptStore::parse("fade, 1"), "neither a quoted text nor a whole number");
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/Cp437.h"
+#include "platform/window/PcFont.h"
+#include "platform/window/PngFile.h"
+#include "platform/window/ScreenPicture.h"
+#include "platform/window/shot/ShotFrontend.h"
+#include "program/Arguments.h"
+#include "program/Program.h"
+
+namespace starwrest {
+namespace {
+
+// The screen's rows as the page's #screen-text holds them.
+std::string screenText(const TextScreen& screen) {
+  std::string text;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    std::string line;
+    for (int column = 1; column <= TextScreen::kColumns; ++column) line += static_cast<char>(screen.at(row, column).character);
+    text += cp437ToUtf8(line) + (row < TextScreen::kRows ? "\n" : "");
+  }
+  return text;
+}
+
+int run(const std::string& scriptFile, const std::vector<std::string>& words) {
+  std::ifstream in(scriptFile);
+  if (!in) throw std::runtime_error("cannot read " + scriptFile);
+  std::stringstream script;
+  script << in.rdbuf();
+  const Arguments arguments = parseArguments(words, FrontendKind::web);
+  if (arguments.action != Arguments::Action::play) throw std::runtime_error("bad options: " + arguments.error);
+  std::string refusal;
+  const auto start = prepareProgram(arguments.options, "starwrest", refusal);
+  if (!start) throw std::runtime_error(refusal);
+  const PcFont font = PcFont::loadInstalled();
+  ShotFrontend frontend(parseShotScript(script.str()), [&](const TextScreen& screen, const ShotScript::Shot& shot) {
+    ScreenPicture picture(font);
+    picture.draw(screen, true, false);
+    writePng(picture, shot.file);
+    std::ofstream(shot.file + ".txt", std::ios::binary) << screenText(screen);
+  });
+  try {
+    runProgram(frontend, *start, "starwrest");
+    frontend.finish();
+  } catch (const KeysExhausted&) {
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace starwrest
+
+// What the native game shows for the keys of a shot script, for the browser
+// test to hold the page against: each shot as FILE (the picture at square
+// pixels) and FILE.txt (the rows in UTF-8), in the current directory, where
+// saved games land too. The options are the page's, as command-line words.
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: reference-screens SCRIPT [OPTION...]\n", stderr);
+    return 2;
+  }
+  try {
+    return starwrest::run(argv[1], {argv + 2, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "reference-screens: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,211 @@
+// The web page in headless chromium, held against the native game: the
+// screens of the same seed and keys as text and as pictures, the keys the page
+// must swallow, a save that outlives a reload, its download, and the rescue of
+// a game whose page was left. Usage: node browser.mjs SITE REFERENCE
+// (REFERENCE: the shots of browser.shots and loaded.shots and the native
+// TEST1KDX, as reference-screens writes them).
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { serveSite, startChromium } from './chromium.mjs';
+
+const [site, reference] = process.argv.slice(2);
+const ROWS = 25;
+const CHARACTER_ROWS = 24;
+// The picture: 80 x 25 cells of 9 x 16 pixels in a border of 18 x 16.
+const PICTURE = { width: 756, height: 432, rowTop: (row) => 16 + (row - 1) * 16 };
+
+const referenceText = (shot) => fs.readFileSync(path.join(reference, `${shot}.txt`), 'utf8');
+const firstRows = (text, count) => text.split('\n').slice(0, count).join('\n');
+
+async function screenText(page) {
+  return page.$eval('#screen-text', (element) => element.textContent);
+}
+
+// Waits until the page's screen shows what the native game showed (in its
+// first `rows` rows), and says what differs when it never does.
+async function expectScreen(page, shot, rows = ROWS) {
+  const expected = firstRows(referenceText(shot), rows);
+  try {
+    await page.waitForFunction((want, count) => {
+      const text = document.getElementById('screen-text').textContent;
+      return text.split('\n').slice(0, count).join('\n') === want;
+    }, { timeout: 15000, polling: 50 }, expected, rows);
+  } catch (timeout) {
+    assert.equal(firstRows(await screenText(page), rows), expected, `the screen of ${shot}`);
+  }
+}
+
+// The canvas against the native picture, pixel for pixel, in its first `rows`
+// character rows and the border above them. The canvas holds the picture at
+// whole factors; the test's window is sized for a factor of 1.
+async function expectPicture(page, shot, rows = ROWS) {
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const png = fs.readFileSync(path.join(reference, shot)).toString('base64');
+  const difference = await page.evaluate(async (data, height, width) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const native = document.createElement('canvas');
+    native.width = image.width;
+    native.height = image.height;
+    native.getContext('2d').drawImage(image, 0, 0);
+    const want = native.getContext('2d').getImageData(0, 0, width, height).data;
+    const screen = document.getElementById('screen');
+    if (screen.width !== width) return `the canvas is ${screen.width} wide, not ${width}`;
+    const have = screen.getContext('2d').getImageData(0, 0, width, height).data;
+    let differing = 0;
+    let first = null;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+        differing += 1;
+        if (!first) first = `x ${(i / 4) % width}, y ${Math.floor(i / 4 / width)}`;
+      }
+    }
+    return differing === 0 ? '' : `${differing} pixels differ, the first at ${first}`;
+  }, png, rows === ROWS ? PICTURE.height : PICTURE.rowTop(rows + 1), PICTURE.width);
+  assert.equal(difference, '', `the picture of ${shot}`);
+}
+
+async function type(page, text) {
+  for (const character of text) {
+    if (character === '\r') await page.keyboard.press('Enter');
+    else if (character === '\x1b') await page.keyboard.press('Escape');
+    else await page.keyboard.type(character);
+  }
+}
+
+// Counts the tones the page is asked for, the error beep included.
+async function countTones(page) {
+  await page.evaluate(() => {
+    window.tonesPlayed = 0;
+    const tone = Module.page.tone;
+    Module.page.tone = (...args) => {
+      window.tonesPlayed += 1;
+      return tone(...args);
+    };
+  });
+}
+
+// Whether the page kept the last key press from the browser.
+async function lastKeyPrevented(page) {
+  return page.evaluate(() => window.lastKeyPrevented);
+}
+
+async function watchKeys(page) {
+  await page.evaluate(() => window.addEventListener('keydown', (event) => { window.lastKeyPrevented = event.defaultPrevented; }));
+}
+
+async function main() {
+  const { server, address } = await serveSite(site);
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'starwrest-downloads-'));
+  const { browser, close } = await startChromium();
+  const problems = [];
+  let passed = 0;
+  const check = async (name, body) => {
+    await body();
+    passed += 1;
+    console.log(`ok ${passed} - ${name}`);
+  };
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    page.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    page.on('response', (response) => { if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`); });
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+    await check('a new game asks its setup questions', async () => {
+      await page.goto(`${address}?seed=42&skip-title`);
+      await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('How many people are playing?'));
+      assert.match(await page.$eval('#credit', (element) => element.textContent), /CC BY-SA 4\.0/);
+    });
+    await check('the setup typed as keys shows the native galaxy, as text and picture', async () => {
+      await watchKeys(page);
+      await type(page, '2\r5\r10\rc\rAnn\rBob\r');
+      await expectScreen(page, 'galaxy.png');
+      await expectPicture(page, 'galaxy.png');
+    });
+    await check('the first turn shows the native screen (the message line runs by the clock)', async () => {
+      await type(page, 'y');
+      await expectScreen(page, 'turn.png', CHARACTER_ROWS);
+      await expectPicture(page, 'turn.png', CHARACTER_ROWS);
+    });
+    await check('Alt+7 at the order prompt types nothing and stays from the browser', async () => {
+      await countTones(page);
+      const before = firstRows(await screenText(page), CHARACTER_ROWS);
+      await page.keyboard.down('Alt');
+      await page.keyboard.press('7');
+      await page.keyboard.up('Alt');
+      assert.equal(await lastKeyPrevented(page), true);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.equal(await page.evaluate(() => window.tonesPlayed), 0);
+      assert.equal(firstRows(await screenText(page), CHARACTER_ROWS), before);
+      // A plain 7 names no planet of ten: the command line beeps and starts over.
+      await page.keyboard.press('7');
+      await page.waitForFunction(() => window.tonesPlayed === 1, { timeout: 5000 });
+    });
+    await check('the message line off, the whole screen is the native one', async () => {
+      await type(page, '\x1b4');
+      await expectScreen(page, 'quiet.png');
+      await expectPicture(page, 'quiet.png');
+    });
+    await check('a save from the utility menu is listed and downloads as the native file', async () => {
+      await type(page, '\x1b5TEST1\r');
+      await expectScreen(page, 'saved.png');
+      await page.click('#saves summary');
+      await page.waitForFunction(() => document.getElementById('save-list').textContent.includes('TEST1'));
+      await page.evaluate(() => [...document.querySelectorAll('#save-list li')].find((item) => item.textContent.startsWith('TEST1'))
+        .querySelector('button').click());
+      const file = path.join(downloads, 'TEST1KDX');
+      for (let tries = 0; tries < 100 && !fs.existsSync(file); ++tries) await new Promise((resolve) => setTimeout(resolve, 50));
+      assert.deepEqual(fs.readFileSync(file), fs.readFileSync(path.join(reference, 'TEST1KDX')));
+    });
+    await check('leaving the page mid-game keeps it as RESCUE, which the next visit offers', async () => {
+      await page.reload();
+      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('RESCUE'));
+      const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
+      assert.deepEqual(links, ['?load=RESCUE']);
+      await page.click('#notice a');
+      await page.waitForFunction(() => location.search === '?load=RESCUE');
+      await expectScreen(page, 'loaded.png');
+      await expectPicture(page, 'loaded.png');
+    });
+    await check('the save survives the reload and loads', async () => {
+      await page.goto(`${address}?load=TEST1&skip-title`);
+      await expectScreen(page, 'loaded.png');
+      await page.click('#saves summary');
+      await page.waitForFunction(() => /RESCUE.*TEST1/s.test(document.getElementById('save-list').textContent));
+    });
+    await check('leaving a game that is not the rescue keeps it under the next free name', async () => {
+      await page.reload();
+      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('saved game RESCUE1'));
+      const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
+      assert.deepEqual(links, ['?load=RESCUE1']);
+      await page.click('#saves summary');
+      await page.waitForFunction(() => ['RESCUE ', 'RESCUE1 ', 'TEST1 '].every((name) => document.getElementById('save-list').textContent.includes(name)));
+    });
+    await check('a bad address option says so in one line', async () => {
+      await page.goto(`${address}?seed=many`);
+      await page.waitForFunction(() => document.getElementById('notice').textContent.includes("seed: invalid value 'many'"));
+      await page.goto(`${address}?load=NOSUCH`);
+      await page.waitForFunction(() => /there is no saved game \S*NOSUCHKDX/.test(document.getElementById('notice').textContent));
+    });
+    await check('no error in the console', async () => {
+      assert.deepEqual(problems, []);
+    });
+  } finally {
+    await close();
+    server.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+  console.log(`${passed} passed, 0 failed`);
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});
