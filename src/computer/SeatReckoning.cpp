@@ -81,8 +81,13 @@ int SeatReckoning::needed(int source, int target, int k) const {
 
 // The share of its ships each opponent left at home last turn: what his
 // planets show now, less what they produced, against what they showed the
-// turn before. Without that table, or below it, the style's guess.
+// turn before. Without that table, or below it, the style's guess. In the
+// first turn nobody has sent anything yet, and every ship shown counts.
 void SeatReckoning::estimateKeeps() {
+  if (view_.turn == 1) {
+    keeps_.fill(1);
+    return;
+  }
   std::array<double, kMaxPlayers + 1> now{};
   std::array<double, kMaxPlayers + 1> before{};
   if (view_.earlierTurn == view_.turn - 1) {

@@ -55,5 +55,30 @@ TEST(SeatReckoning, HardKeepsShipsAgainstANeighbourWhereNormalKeepsNone) {
   EXPECT_EQ(SeatReckoning(view, playingStyle(ComputerLevel::normal)).held(2), 0);
 }
 
+// What player 2 reckons to need against the rival home A, which shows 30
+// ships and produces 10: in the first turn, when nobody has sent anything
+// yet, all 30; after a turn in which A grew by its production, as many;
+// after one in which A was partly emptied, fewer.
+TEST(SeatReckoning, CountsWhatARivalShowsUntilATableShowsHimEmptyingIt) {
+  const PlayingStyle style{.margin = 0, .enemyKeeps = 0};
+  const auto neededOnTurn = [&](int turn, int shownBefore) {
+    GameState state = initialGameState();
+    testing::setUpGalaxy(state, 2, 2);
+    state.planets[1].shipsAtTurnStart = 30;
+    SeatView view = seatView(state, 2);
+    view.turn = turn;
+    if (turn > 1) {
+      view.earlierTurn = turn - 1;
+      view.earlier = view.planets;
+      view.earlier[1].shipsAtTurnStart = shownBefore;
+    }
+    return SeatReckoning(view, style).needed(2, 1, 1);
+  };
+  const int firstTurn = neededOnTurn(1, 0);
+  EXPECT_GT(firstTurn, 30);
+  EXPECT_EQ(neededOnTurn(2, 20), firstTurn) << "A kept its 20 and produced 10";
+  EXPECT_LT(neededOnTurn(2, 40), firstTurn) << "A sent 20 of its 40 away";
+}
+
 }  // namespace
 }  // namespace starwrest
