@@ -97,6 +97,14 @@ async function watchKeys(page) {
   await page.evaluate(() => window.addEventListener('keydown', (event) => { window.lastKeyPrevented = event.defaultPrevented; }));
 }
 
+// The page is reloaded in a game: the next visit offers it as the saved game `name`.
+async function expectRescueOffered(page, name) {
+  await page.reload();
+  await page.waitForFunction((line) => document.getElementById('notice').textContent.includes(line), {}, `saved game ${name}.`);
+  const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
+  assert.deepEqual(links, [`?load=${name}`]);
+}
+
 async function main() {
   const { server, address } = await serveSite(site);
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'starwrest-downloads-'));
@@ -165,10 +173,7 @@ async function main() {
       assert.deepEqual(fs.readFileSync(file), fs.readFileSync(path.join(reference, 'TEST1KDX')));
     });
     await check('leaving the page mid-game keeps it as RESCUE, which the next visit offers', async () => {
-      await page.reload();
-      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('RESCUE'));
-      const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
-      assert.deepEqual(links, ['?load=RESCUE']);
+      await expectRescueOffered(page, 'RESCUE');
       await page.click('#notice a');
       await page.waitForFunction(() => location.search === '?load=RESCUE');
       await expectScreen(page, 'loaded.png');
@@ -181,10 +186,7 @@ async function main() {
       await page.waitForFunction(() => /RESCUE.*TEST1/s.test(document.getElementById('save-list').textContent));
     });
     await check('leaving a game that is not the rescue keeps it under the next free name', async () => {
-      await page.reload();
-      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('saved game RESCUE1'));
-      const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
-      assert.deepEqual(links, ['?load=RESCUE1']);
+      await expectRescueOffered(page, 'RESCUE1');
       await page.click('#saves summary');
       await page.waitForFunction(() => ['RESCUE ', 'RESCUE1 ', 'TEST1 '].every((name) => document.getElementById('save-list').textContent.includes(name)));
     });
