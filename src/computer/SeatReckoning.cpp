@@ -180,7 +180,8 @@ int SeatReckoning::guardAgainstStrikes(int p, int taken) const {
     for (int q = 1; q <= view_.planetCount; ++q) {
       if (q == taken || !rival(q) || arrival(q, p) > h) continue;
       attackers[static_cast<std::size_t>(planet(q).owner)] += planet(q).shipsAtTurnStart;
-      killSum[static_cast<std::size_t>(planet(q).owner)] += planet(q).shipsAtTurnStart * planet(q).killPercent;
+      killSum[static_cast<std::size_t>(planet(q).owner)] +=
+          static_cast<double>(planet(q).shipsAtTurnStart) * planet(q).killPercent;
     }
     for (std::size_t q = 1; q < attackers.size(); ++q) {
       if (attackers[q] <= 0) continue;
