@@ -18,10 +18,10 @@ int attackersNeeded(double defenders, double defenderKill, double attackerKill, 
   return static_cast<int>(std::ceil(even + margin * std::sqrt(defenders))) + 1;
 }
 
+// The same fight seen from the other side: no attackers need no defenders.
 int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin) {
   if (attackers <= 0) return 0;
-  const double even = attackers * std::sqrt(attackerKill / std::max(defenderKill, 1.0));
-  return static_cast<int>(std::ceil(even + margin * std::sqrt(attackers))) + 1;
+  return attackersNeeded(attackers, attackerKill, defenderKill, margin);
 }
 
 }  // namespace starwrest
