@@ -5,7 +5,6 @@
 
 #include "computer/BattleOdds.h"
 #include "setup/NeutralPlanets.h"
-#include "turn/FleetOrder.h"
 
 namespace starwrest {
 
@@ -15,9 +14,7 @@ const SeenPlanet& seen(const SeatView& view, int p) { return view.planets[static
 
 bool own(const SeatView& view, int p) { return seen(view, p).owner == view.player; }
 
-int arrival(const SeatView& view, int a, int b) {
-  return resolutionsToArrive(fleetDistance(seen(view, a).mapX, seen(view, a).mapY, seen(view, b).mapX, seen(view, b).mapY));
-}
+int arrival(const SeatView& view, int a, int b) { return resolutionsBetween(seen(view, a), seen(view, b)); }
 
 // The nearest planet he does not own, of those `wanted` allows.
 template <typename Wanted>

@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "resolution/TurnResolution.h"
+#include "turn/FleetOrder.h"
 
 namespace starwrest {
 
 int resolutionsToArrive(float distanceLeft) {
   if (distanceLeft < 0) return 1;
   return static_cast<int>(std::floor(distanceLeft / kCountdown)) + 1;
+}
+
+int resolutionsBetween(const SeenPlanet& from, const SeenPlanet& to) {
+  return resolutionsToArrive(fleetDistance(from.mapX, from.mapY, to.mapX, to.mapY));
 }
 
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin) {
