@@ -58,10 +58,8 @@ std::vector<ComputerOrder> greedyOrders(const SeatView& view, RandomSource&) {
     if (!own(view, p)) continue;
     const int target = nearestOther(view, p, [](int) { return true; });
     if (target == 0) continue;
-    const SeenPlanet& aim = seen(view, target);
-    const int defenders = aim.owner == 0 ? kNeutralShips.highest() : aim.shipsAtTurnStart;
     const int ships = seen(view, p).ships;
-    if (ships * 2 > defenders * 3) orders.push_back({p, target, ships});
+    if (ships * 2 > expectedDefenders(view, target, 1) * 3) orders.push_back({p, target, ships});
   }
   return orders;
 }
