@@ -5,7 +5,6 @@
 
 #include "computer/BattleOdds.h"
 #include "setup/NeutralPlanets.h"
-#include "turn/FleetOrder.h"
 
 namespace starwrest {
 
@@ -15,9 +14,7 @@ const SeenPlanet& seen(const SeatView& view, int p) { return view.planets[static
 
 bool own(const SeatView& view, int p) { return seen(view, p).owner == view.player; }
 
-int arrival(const SeatView& view, int a, int b) {
-  return resolutionsToArrive(fleetDistance(seen(view, a).mapX, seen(view, a).mapY, seen(view, b).mapX, seen(view, b).mapY));
-}
+int arrival(const SeatView& view, int a, int b) { return resolutionsBetween(seen(view, a), seen(view, b)); }
 
 // The nearest planet he does not own, of those `wanted` allows.
 template <typename Wanted>
@@ -61,10 +58,8 @@ std::vector<ComputerOrder> greedyOrders(const SeatView& view, RandomSource&) {
     if (!own(view, p)) continue;
     const int target = nearestOther(view, p, [](int) { return true; });
     if (target == 0) continue;
-    const SeenPlanet& aim = seen(view, target);
-    const int defenders = aim.owner == 0 ? kNeutralShips.highest() : aim.shipsAtTurnStart;
     const int ships = seen(view, p).ships;
-    if (ships * 2 > defenders * 3) orders.push_back({p, target, ships});
+    if (ships * 2 > expectedDefenders(view, target, 1) * 3) orders.push_back({p, target, ships});
   }
   return orders;
 }

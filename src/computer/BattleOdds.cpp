@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "resolution/TurnResolution.h"
+#include "turn/FleetOrder.h"
 
 namespace starwrest {
 
@@ -12,16 +13,20 @@ int resolutionsToArrive(float distanceLeft) {
   return static_cast<int>(std::floor(distanceLeft / kCountdown)) + 1;
 }
 
+int resolutionsBetween(const SeenPlanet& from, const SeenPlanet& to) {
+  return resolutionsToArrive(fleetDistance(from.mapX, from.mapY, to.mapX, to.mapY));
+}
+
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin) {
   if (defenders <= 0) return 1;
   const double even = defenders * std::sqrt(defenderKill / std::max(attackerKill, 1.0));
   return static_cast<int>(std::ceil(even + margin * std::sqrt(defenders))) + 1;
 }
 
+// The same fight seen from the other side: no attackers need no defenders.
 int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin) {
   if (attackers <= 0) return 0;
-  const double even = attackers * std::sqrt(attackerKill / std::max(defenderKill, 1.0));
-  return static_cast<int>(std::ceil(even + margin * std::sqrt(attackers))) + 1;
+  return attackersNeeded(attackers, attackerKill, defenderKill, margin);
 }
 
 }  // namespace starwrest

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "computer/SeatView.h"
+
 namespace starwrest {
 
 // How many resolutions a fleet with this distance left needs to arrive.
 int resolutionsToArrive(float distanceLeft);
+
+// How many resolutions a fleet from one planet of the table needs to land
+// on another, as the table's map places them.
+int resolutionsBetween(const SeenPlanet& from, const SeenPlanet& to);
 
 // The attackers of the given kill percentage that beat this many defenders
 // of the given kill percentage most of the time. Every exchange of fire

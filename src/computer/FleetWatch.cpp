@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "computer/BattleOdds.h"
-#include "turn/FleetOrder.h"
 
 namespace starwrest {
 
@@ -93,9 +92,8 @@ void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& repor
 }  // namespace
 
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {
-  const SeenPlanet& from = table[static_cast<std::size_t>(launch.source)];
-  const SeenPlanet& to = table[static_cast<std::size_t>(target)];
-  return launch.turn + resolutionsToArrive(fleetDistance(from.mapX, from.mapY, to.mapX, to.mapY)) - 1;
+  return launch.turn +
+         resolutionsBetween(table[static_cast<std::size_t>(launch.source)], table[static_cast<std::size_t>(target)]) - 1;
 }
 
 void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {

@@ -44,7 +44,7 @@ float SeatReckoning::distance(int a, int b) const {
   return fleetDistance(planet(a).mapX, planet(a).mapY, planet(b).mapX, planet(b).mapY);
 }
 
-int SeatReckoning::arrival(int a, int b) const { return resolutionsToArrive(distance(a, b)); }
+int SeatReckoning::arrival(int a, int b) const { return resolutionsBetween(planet(a), planet(b)); }
 
 double SeatReckoning::resolutionsLeft() const {
   return std::floor(static_cast<double>(view_.lastTurn)) - view_.turn + 1;
