@@ -69,7 +69,7 @@ std::string levelWord(ComputerLevel level) {
 
 // The options a rescued game needs again.
 CarryOn carryOnFor(const ProgramOptions& options, const std::string& program, const std::string& saves) {
-  CarryOn carryOn{program, {}, {}, options.userSaves || options.savesDirectory};
+  CarryOn carryOn{program, {}, {}, {}};
   std::error_code error;
   carryOn.startDirectory = std::filesystem::current_path(error).string();
   if (options.computerPlayers > 0) {
@@ -78,9 +78,9 @@ CarryOn carryOnFor(const ProgramOptions& options, const std::string& program, co
     if (options.quickBattles) carryOn.options += " --quick-battles";
   }
   if (options.userSaves) {
-    carryOn.options += " --user-saves";
+    carryOn.savesOption = " --user-saves";
   } else if (options.savesDirectory) {
-    carryOn.options += " --saves " + shellWord(saves);
+    carryOn.savesOption = " --saves " + shellWord(saves);
   }
   return carryOn;
 }

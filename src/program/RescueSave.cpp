@@ -98,14 +98,14 @@ Written writeAt(const Place& place, const std::string& text, const std::optional
 // The command that carries on the game saved at `place` under `name`.
 std::string carryOnCommand(const Place& place, const std::string& name, const CarryOn& carryOn) {
   std::string program = carryOn.program;
-  std::string options = carryOn.options;
+  std::string options = carryOn.options + carryOn.savesOption;
   if (!place.first) {
     if (program.find('/') != std::string::npos && !fs::path(program).is_absolute()) {
       program = (fs::path(carryOn.startDirectory) / program).lexically_normal().string();
     }
-    options += " --saves " + shellWord(place.shown.string());
+    options = carryOn.options + " --saves " + shellWord(place.shown.string());
   }
-  const bool anywhere = !place.first || carryOn.namesSaves;
+  const bool anywhere = !place.first || !carryOn.savesOption.empty();
   return std::string(anywhere ? "carry on with: " : "carry on there with: ") + shellWord(program) + options +
          " --load " + shellWord(name);
 }
