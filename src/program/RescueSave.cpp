@@ -1,7 +1,6 @@
 #include "program/RescueSave.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -49,12 +48,6 @@ std::optional<std::string> ownRescueName(const GameFiles& files) {
   return std::nullopt;
 }
 
-std::optional<fs::path> variableDirectory(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return fs::path(value);
-}
-
 std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) {
   std::vector<Place> places;
   const auto add = [&places](const fs::path& directory, bool ownerOnly, bool make) {
@@ -67,8 +60,8 @@ std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) 
   places.push_back({files.directory, files.directory.empty() ? fs::path(carryOn.startDirectory) : fs::path(files.directory),
                     false, true, false});
   if (const auto saves = userSavesDirectory()) add(*saves, false, true);
-  if (const auto home = variableDirectory("HOME")) add(*home, false, false);
-  add(variableDirectory("TMPDIR").value_or("/tmp"), true, false);
+  if (const auto home = absoluteVariable("HOME")) add(*home, false, false);
+  add(absoluteVariable("TMPDIR").value_or("/tmp"), true, false);
   return places;
 }
 
