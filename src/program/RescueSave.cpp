@@ -66,7 +66,7 @@ std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) 
 }
 
 std::string fileIn(const Place& place, const std::string& name) {
-  return place.written.empty() ? saveFileName(name) : (fs::path(place.written) / saveFileName(name)).string();
+  return saveFilePath(GameFiles{place.written, {}}, name);
 }
 
 struct Written {
