@@ -5,6 +5,7 @@
 
 #include "computer/ComputerLevel.h"
 #include "core/Game.h"
+#include "program/Arguments.h"
 #include "platform/StopSignals.h"
 #include "program/Calibration.h"
 #include "program/MainSequence.h"
@@ -57,15 +58,6 @@ class LastWords {
   LastWords(const LastWords&) = delete;
   LastWords& operator=(const LastWords&) = delete;
 };
-
-std::string levelWord(ComputerLevel level) {
-  switch (level) {
-    case ComputerLevel::easy: return "easy";
-    case ComputerLevel::normal: return "normal";
-    case ComputerLevel::hard: return "hard";
-  }
-  return "normal";
-}
 
 // The options a rescued game needs again.
 CarryOn carryOnFor(const ProgramOptions& options, const std::string& program, const std::string& saves) {
