@@ -35,6 +35,14 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
   return value;
 }
 
+// The words of --level, each with the level it names.
+struct LevelWord {
+  std::string_view word;
+  ComputerLevel level;
+};
+constexpr LevelWord kLevelWords[] = {
+    {"easy", ComputerLevel::easy}, {"normal", ComputerLevel::normal}, {"hard", ComputerLevel::hard}};
+
 const std::vector<OptionRule>& optionRules() {
   static const std::vector<OptionRule> rules = {
       {"help", "", {}, "show this help and exit",
@@ -88,16 +96,12 @@ const std::vector<OptionRule>& optionRules() {
        }},
       {"level", "LEVEL", {}, "how the computer players of --computer play: easy, normal (the default) or hard",
        [](Arguments& line, const std::string& value) {
-         if (value == "easy") {
-           line.options.computerLevel = ComputerLevel::easy;
-         } else if (value == "normal") {
-           line.options.computerLevel = ComputerLevel::normal;
-         } else if (value == "hard") {
-           line.options.computerLevel = ComputerLevel::hard;
-         } else {
-           return false;
+         for (const LevelWord& level : kLevelWords) {
+           if (level.word != value) continue;
+           line.options.computerLevel = level.level;
+           return true;
          }
-         return true;
+         return false;
        }},
       {"quick-battles", "", {},
        "battles in which no person takes part (between computer players, or a computer player against a "
@@ -235,6 +239,13 @@ Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind
     return usageError("--saves and --user-saves name two places for the saved games");
   }
   return line;
+}
+
+std::string levelWord(ComputerLevel level) {
+  for (const LevelWord& entry : kLevelWords) {
+    if (entry.level == level) return std::string(entry.word);
+  }
+  return "normal";
 }
 
 std::string usageText(const std::string& program, FrontendKind kind) {

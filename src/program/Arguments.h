@@ -24,6 +24,9 @@ struct Arguments {
 // Reads the arguments after the program name.
 Arguments parseArguments(const std::vector<std::string>& arguments, FrontendKind kind);
 
+// The word --level takes for the level.
+std::string levelWord(ComputerLevel level);
+
 // The full usage text of --help.
 std::string usageText(const std::string& program, FrontendKind kind);
 

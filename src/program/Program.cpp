@@ -5,6 +5,7 @@
 
 #include "computer/ComputerLevel.h"
 #include "core/Game.h"
+#include "program/Arguments.h"
 #include "platform/StopSignals.h"
 #include "program/Calibration.h"
 #include "program/MainSequence.h"
@@ -58,18 +59,9 @@ class LastWords {
   LastWords& operator=(const LastWords&) = delete;
 };
 
-std::string levelWord(ComputerLevel level) {
-  switch (level) {
-    case ComputerLevel::easy: return "easy";
-    case ComputerLevel::normal: return "normal";
-    case ComputerLevel::hard: return "hard";
-  }
-  return "normal";
-}
-
 // The options a rescued game needs again.
 CarryOn carryOnFor(const ProgramOptions& options, const std::string& program, const std::string& saves) {
-  CarryOn carryOn{program, {}, {}, options.userSaves || options.savesDirectory};
+  CarryOn carryOn{program, {}, {}, {}};
   std::error_code error;
   carryOn.startDirectory = std::filesystem::current_path(error).string();
   if (options.computerPlayers > 0) {
@@ -78,9 +70,9 @@ CarryOn carryOnFor(const ProgramOptions& options, const std::string& program, co
     if (options.quickBattles) carryOn.options += " --quick-battles";
   }
   if (options.userSaves) {
-    carryOn.options += " --user-saves";
+    carryOn.savesOption = " --user-saves";
   } else if (options.savesDirectory) {
-    carryOn.options += " --saves " + shellWord(saves);
+    carryOn.savesOption = " --saves " + shellWord(saves);
   }
   return carryOn;
 }

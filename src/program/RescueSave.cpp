@@ -1,7 +1,6 @@
 #include "program/RescueSave.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -49,12 +48,6 @@ std::optional<std::string> ownRescueName(const GameFiles& files) {
   return std::nullopt;
 }
 
-std::optional<fs::path> variableDirectory(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return fs::path(value);
-}
-
 std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) {
   std::vector<Place> places;
   const auto add = [&places](const fs::path& directory, bool ownerOnly, bool make) {
@@ -67,13 +60,13 @@ std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) 
   places.push_back({files.directory, files.directory.empty() ? fs::path(carryOn.startDirectory) : fs::path(files.directory),
                     false, true, false});
   if (const auto saves = userSavesDirectory()) add(*saves, false, true);
-  if (const auto home = variableDirectory("HOME")) add(*home, false, false);
-  add(variableDirectory("TMPDIR").value_or("/tmp"), true, false);
+  if (const auto home = absoluteVariable("HOME")) add(*home, false, false);
+  add(absoluteVariable("TMPDIR").value_or("/tmp"), true, false);
   return places;
 }
 
 std::string fileIn(const Place& place, const std::string& name) {
-  return place.written.empty() ? saveFileName(name) : (fs::path(place.written) / saveFileName(name)).string();
+  return saveFilePath(GameFiles{place.written, {}}, name);
 }
 
 struct Written {
@@ -98,14 +91,14 @@ Written writeAt(const Place& place, const std::string& text, const std::optional
 // The command that carries on the game saved at `place` under `name`.
 std::string carryOnCommand(const Place& place, const std::string& name, const CarryOn& carryOn) {
   std::string program = carryOn.program;
-  std::string options = carryOn.options;
+  std::string options = carryOn.options + carryOn.savesOption;
   if (!place.first) {
     if (program.find('/') != std::string::npos && !fs::path(program).is_absolute()) {
       program = (fs::path(carryOn.startDirectory) / program).lexically_normal().string();
     }
-    options += " --saves " + shellWord(place.shown.string());
+    options = carryOn.options + " --saves " + shellWord(place.shown.string());
   }
-  const bool anywhere = !place.first || carryOn.namesSaves;
+  const bool anywhere = !place.first || !carryOn.savesOption.empty();
   return std::string(anywhere ? "carry on with: " : "carry on there with: ") + shellWord(program) + options +
          " --load " + shellWord(name);
 }

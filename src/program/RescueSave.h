@@ -25,10 +25,12 @@ struct CarryOn {
   // when no saves directory was given).
   std::string startDirectory;
   // The options that must come again to carry on the same game (the
-  // computer's seats and level, the saves directory), as shell words.
+  // computer's seats and level), as shell words.
   std::string options;
-  // Whether those name a directory of saved games.
-  bool namesSaves = false;
+  // The option that names the directory of saved games (--saves DIR or
+  // --user-saves), as shell words; empty when none was given. A rescue that
+  // goes elsewhere names its own directory in its place.
+  std::string savesOption;
 };
 
 struct RescueOutcome {

@@ -5,21 +5,16 @@
 
 namespace starwrest {
 
-namespace {
-
-// An environment variable that names an absolute path; relative ones are
-// ignored, as the desktop's base-directory rules say.
-std::optional<std::filesystem::path> absoluteVariable(const char* name) {
+std::optional<std::string> absoluteVariable(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || value[0] != '/') return std::nullopt;
-  return std::filesystem::path(value);
+  return std::string(value);
 }
 
-}  // namespace
-
 std::optional<std::string> userSavesDirectory() {
-  if (const auto data = absoluteVariable("XDG_DATA_HOME")) return (*data / "starwrest").string();
-  if (const auto home = absoluteVariable("HOME")) return (*home / ".local/share/starwrest").string();
+  namespace fs = std::filesystem;
+  if (const auto data = absoluteVariable("XDG_DATA_HOME")) return (fs::path(*data) / "starwrest").string();
+  if (const auto home = absoluteVariable("HOME")) return (fs::path(*home) / ".local/share/starwrest").string();
   return std::nullopt;
 }
 

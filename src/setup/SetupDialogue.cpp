@@ -11,7 +11,7 @@ namespace starwrest {
 namespace {
 
 // Replies above this are no count of players, turns or planets.
-constexpr double kLargestCount = 1e6;
+constexpr double kLargestReply = 1e6;
 // Below every question of the dialogue.
 constexpr int kComputerNoteRow = 24;
 
@@ -20,7 +20,7 @@ constexpr int kComputerNoteRow = 24;
 double askCount(Console& console, std::string_view prompt) {
   for (;;) {
     const double reply = console.inputNumber(prompt);
-    if (reply == std::floor(reply) && std::fabs(reply) <= kLargestCount) return reply;
+    if (reply == std::floor(reply) && std::fabs(reply) <= kLargestReply) return reply;
     console.redoFromStart();
   }
 }

@@ -33,6 +33,16 @@ TEST(Arguments, ReadsEveryOptionInBothForms) {
   EXPECT_FALSE(none.options.quickBattles);
 }
 
+// A rescue's carry-on line names the level by levelWord: each word must read
+// back as the level it was written for.
+TEST(Arguments, EachLevelsWordReadsBackAsThatLevel) {
+  for (const ComputerLevel level : {ComputerLevel::easy, ComputerLevel::normal, ComputerLevel::hard}) {
+    const Arguments line = parseArguments({"--computer", "1", "--level", levelWord(level)}, FrontendKind::terminal);
+    ASSERT_EQ(line.action, Action::play) << levelWord(level);
+    EXPECT_EQ(line.options.computerLevel, level) << levelWord(level);
+  }
+}
+
 TEST(Arguments, AnswersHelpVersionAndMistakes) {
   const struct {
     std::vector<std::string> arguments;

@@ -55,7 +55,7 @@ struct Places {
   Variable temporary;
 };
 
-CarryOn plainCarryOn(const fs::path& directory) { return {"starwrest", directory.string(), "", false}; }
+CarryOn plainCarryOn(const fs::path& directory) { return {"starwrest", directory.string(), "", ""}; }
 
 void writePlain(const fs::path& name, const std::string& contents) { std::ofstream(name, std::ios::binary) << contents; }
 
@@ -96,7 +96,7 @@ TEST(RescueSave, TheCommandRepeatsTheOptionsAndQuotesTheDirectory) {
   testing::ScratchDirectory scratch;
   const fs::path saves = scratch.path() / "my saves\nhere";
   fs::create_directory(saves);
-  const CarryOn carryOn{"build/starwrest", scratch.path().string(), " --computer 1 --level hard --saves x", true};
+  const CarryOn carryOn{"build/starwrest", scratch.path().string(), " --computer 1 --level hard", " --saves x"};
   const RescueOutcome rescue = writeRescueSave(testing::smallGame(), {saves.string(), {}}, carryOn, "starwrest");
   EXPECT_EQ(rescue.message, "starwrest: the game is saved in $'" + scratch.path().string() +
                                 "/my saves\\nhere/RESCUEKDX'; carry on with: build/starwrest --computer 1 --level "
@@ -114,7 +114,7 @@ TEST(RescueSave, FallsBackToThePlayersDirectoriesAndSaysWhy) {
   fs::create_directory(gone);
   fs::current_path(gone);
   fs::remove(gone);
-  const CarryOn carryOn{"build/starwrest", gone.string(), " --computer 2 --level easy", false};
+  const CarryOn carryOn{"build/starwrest", gone.string(), " --computer 2 --level easy", ""};
 
   const RescueOutcome rescue = writeRescueSave(testing::smallGame(), {}, carryOn, "starwrest");
   fs::current_path(scratch.path());
@@ -125,6 +125,25 @@ TEST(RescueSave, FallsBackToThePlayersDirectoriesAndSaysWhy) {
                                 "; carry on with: " + (gone / "build/starwrest").string() +
                                 " --computer 2 --level easy --saves " + saves.string() + " --load RESCUE");
   EXPECT_EQ(readWholeFile((saves / "RESCUEKDX").string()), savedGameText(testing::smallGame()));
+}
+
+// A rescue that leaves the directory the options named names only the one it
+// went to: the options' own --saves or --user-saves would clash with it.
+TEST(RescueSave, ARescueElsewhereNamesOnlyItsOwnDirectory) {
+  testing::ScratchDirectory scratch;
+  const Places places(scratch.path());
+  writePlain(scratch.path() / "plain", "");
+  const fs::path refusing = scratch.path() / "plain";
+  const fs::path saves = scratch.path() / "data/starwrest";
+  for (const std::string& option : {std::string(" --user-saves"), " --saves " + refusing.string()}) {
+    const CarryOn carryOn{"starwrest", scratch.path().string(), " --computer 1 --level hard", option};
+    const RescueOutcome rescue = writeRescueSave(testing::smallGame(), {refusing.string(), {}}, carryOn, "starwrest");
+    EXPECT_EQ(rescue.message, "starwrest: the game could not be saved in " + refusing.string() +
+                                  " (Not a directory); it is saved in " + (saves / "RESCUEKDX").string() +
+                                  "; carry on with: starwrest --computer 1 --level hard --saves " + saves.string() +
+                                  " --load RESCUE");
+    fs::remove(saves / "RESCUEKDX");
+  }
 }
 
 TEST(RescueSave, TheTemporaryDirectoryGetsAFileOnlyThePlayerReads) {
