@@ -1,14 +1,12 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/window/PcFont.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/ScreenPicture.h"
 #include "platform/window/shot/ShotFrontend.h"
+#include "platform/window/shot/ShotPicture.h"
 #include "program/Arguments.h"
 #include "program/Program.h"
 
@@ -27,20 +25,15 @@ std::string screenText(const TextScreen& screen) {
 }
 
 int run(const std::string& scriptFile, const std::vector<std::string>& words) {
-  std::ifstream in(scriptFile);
-  if (!in) throw std::runtime_error("cannot read " + scriptFile);
-  std::stringstream script;
-  script << in.rdbuf();
+  const ShotScript script = readShotScript(scriptFile);
   const Arguments arguments = parseArguments(words, FrontendKind::web);
   if (arguments.action != Arguments::Action::play) throw std::runtime_error("bad options: " + arguments.error);
   std::string refusal;
   const auto start = prepareProgram(arguments.options, "starwrest", refusal);
   if (!start) throw std::runtime_error(refusal);
   const PcFont font = PcFont::loadInstalled();
-  ShotFrontend frontend(parseShotScript(script.str()), [&](const TextScreen& screen, const ShotScript::Shot& shot) {
-    ScreenPicture picture(font);
-    picture.draw(screen, true, false);
-    writePng(picture, shot.file);
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) {
+    writeShotPicture(font, screen, shot, shot.file);
     std::ofstream(shot.file + ".txt", std::ios::binary) << screenText(screen);
   });
   try {
