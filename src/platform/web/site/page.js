@@ -545,7 +545,7 @@
     wait(milliseconds, untilKey) {
       if (stopping) return Promise.resolve(WAIT.stop);
       if (untilKey && keys.length > 0) return Promise.resolve(WAIT.key);
-      if (saveList.isConnected && element('saves').open) listSaves();
+      if (element('saves').open) listSaves();
       return new Promise((resolve) => {
         waiter = { resolve, untilKey, yielding: milliseconds <= 0, timer: 0 };
         if (milliseconds <= 0) yieldChannel.port2.postMessage(0);
