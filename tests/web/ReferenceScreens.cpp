@@ -3,23 +3,22 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/Cp437.h"
 #include "platform/window/PcFont.h"
 #include "platform/window/shot/ShotFrontend.h"
 #include "platform/window/shot/ShotPicture.h"
 #include "program/Arguments.h"
 #include "program/Program.h"
+#include "support/ScreenText.h"
 
 namespace starwrest {
 namespace {
 
-// The screen's rows as the page's #screen-text holds them.
+// The screen's rows as the page's #screen-text holds them: blanks kept, no
+// newline after the last.
 std::string screenText(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
-    std::string line;
-    for (int column = 1; column <= TextScreen::kColumns; ++column) line += static_cast<char>(screen.at(row, column).character);
-    text += cp437ToUtf8(line) + (row < TextScreen::kRows ? "\n" : "");
+    text += testing::cellText(screen, row, 1, TextScreen::kColumns) + (row < TextScreen::kRows ? "\n" : "");
   }
   return text;
 }
