@@ -2,9 +2,8 @@
 // whole page gzip-compressed, page load to the first screen, the CPU of the
 // page's renderer and GPU processes waiting at a question, at a typed answer
 // and in a turn entry with the message line running (beside an empty page),
-// key to canvas, the
-// longest stall of the page during the speed measurement, and the banner's
-// length against the native one measured at the same time.
+// key to canvas, the longest stall of the page during the speed measurement,
+// and the banner's length against the native one measured at the same time.
 // Usage: node bench/web-page.mjs [SITE [NATIVE_BANNER_PROGRAM]]
 // (defaults: build-web/site and build/bench/starwrest_banner_length).
 import { execFile } from 'node:child_process';

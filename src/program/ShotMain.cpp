@@ -1,14 +1,10 @@
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "core/Game.h"
 #include "platform/window/PcFont.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/ScreenPicture.h"
-#include "platform/window/shot/IconPicture.h"
 #include "platform/window/shot/ShotFrontend.h"
+#include "platform/window/shot/ShotPicture.h"
 #include "program/MainSequence.h"
 #include "program/StartUp.h"
 
@@ -19,21 +15,11 @@ namespace {
 constexpr std::int64_t kWindowCount = 800;
 
 int run(const char* scriptFile, const std::string& directory) {
-  std::ifstream in(scriptFile);
-  if (!in) throw std::runtime_error(std::string("cannot read ") + scriptFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  const ShotScript script = parseShotScript(text.str());
+  const ShotScript script = readShotScript(scriptFile);
   const PcFont font = PcFont::loadInstalled();
   ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) {
-    ScreenPicture picture(font);
-    picture.draw(screen, true, false);
     const std::string path = directory + "/" + shot.file;
-    if (shot.icon) {
-      writePng(iconPicture(picture, *shot.icon), shot.icon->size, shot.icon->size, path);
-    } else {
-      writePng(picture, path);
-    }
+    writeShotPicture(font, screen, shot, path);
     std::printf("%s\n", path.c_str());
   });
   Console console(frontend);

@@ -1,46 +1,38 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "platform/Cp437.h"
 #include "platform/window/PcFont.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/ScreenPicture.h"
 #include "platform/window/shot/ShotFrontend.h"
+#include "platform/window/shot/ShotPicture.h"
 #include "program/Arguments.h"
 #include "program/Program.h"
+#include "support/ScreenText.h"
 
 namespace starwrest {
 namespace {
 
-// The screen's rows as the page's #screen-text holds them.
+// The screen's rows as the page's #screen-text holds them: blanks kept, no
+// newline after the last.
 std::string screenText(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
-    std::string line;
-    for (int column = 1; column <= TextScreen::kColumns; ++column) line += static_cast<char>(screen.at(row, column).character);
-    text += cp437ToUtf8(line) + (row < TextScreen::kRows ? "\n" : "");
+    text += testing::cellText(screen, row, 1, TextScreen::kColumns) + (row < TextScreen::kRows ? "\n" : "");
   }
   return text;
 }
 
 int run(const std::string& scriptFile, const std::vector<std::string>& words) {
-  std::ifstream in(scriptFile);
-  if (!in) throw std::runtime_error("cannot read " + scriptFile);
-  std::stringstream script;
-  script << in.rdbuf();
+  const ShotScript script = readShotScript(scriptFile);
   const Arguments arguments = parseArguments(words, FrontendKind::web);
   if (arguments.action != Arguments::Action::play) throw std::runtime_error("bad options: " + arguments.error);
   std::string refusal;
   const auto start = prepareProgram(arguments.options, "starwrest", refusal);
   if (!start) throw std::runtime_error(refusal);
   const PcFont font = PcFont::loadInstalled();
-  ShotFrontend frontend(parseShotScript(script.str()), [&](const TextScreen& screen, const ShotScript::Shot& shot) {
-    ScreenPicture picture(font);
-    picture.draw(screen, true, false);
-    writePng(picture, shot.file);
+  ShotFrontend frontend(script, [&](const TextScreen& screen, const ShotScript::Shot& shot) {
+    writeShotPicture(font, screen, shot, shot.file);
     std::ofstream(shot.file + ".txt", std::ios::binary) << screenText(screen);
   });
   try {

@@ -1,9 +1,9 @@
 // The web page in headless chromium, held against the native game: the
 // screens of the same seed and keys as text and as pictures, the keys the page
-// must swallow, a save that outlives a reload, its download, and the rescue of
-// a game whose page was left. Usage: node browser.mjs SITE REFERENCE
-// (REFERENCE: the shots of browser.shots and loaded.shots and the native
-// TEST1KDX, as reference-screens writes them).
+// must swallow, a save that outlives a reload, its download, the rescue of a
+// game whose page was left, and saved games added from files. Usage: node
+// browser.mjs SITE REFERENCE (REFERENCE: the shots of browser.shots and
+// loaded.shots and the native TEST1KDX, as reference-screens writes them).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -195,6 +195,23 @@ async function main() {
       await page.waitForFunction(() => document.getElementById('notice').textContent.includes("seed: invalid value 'many'"));
       await page.goto(`${address}?load=NOSUCH`);
       await page.waitForFunction(() => /there is no saved game \S*NOSUCHKDX/.test(document.getElementById('notice').textContent));
+    });
+    await check('of the files added at once, the saved game is kept and the others refused', async () => {
+      await page.goto(`${address}?skip-title`);
+      await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('How many people are playing?'));
+      const chosen = [['ADDEDKDX', fs.readFileSync(path.join(reference, 'TEST1KDX'))], ['JUNKKDX', 'no game\r\n'], ['notes.txt', 'x']]
+        .map(([name, contents]) => {
+          fs.writeFileSync(path.join(downloads, name), contents);
+          return path.join(downloads, name);
+        });
+      await (await page.$('#upload')).uploadFile(...chosen);
+      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('Added: ADDED.'));
+      const line = await page.$eval('#notice', (element) => element.textContent);
+      assert.match(line, /^JUNKKDX is not a saved game that can be played\. "notes\.txt" is no saved game's file name/);
+      await page.reload();
+      await page.click('#saves summary');
+      await page.waitForFunction(() => document.getElementById('save-list').textContent.includes('ADDED '));
+      assert.doesNotMatch(await page.$eval('#save-list', (element) => element.textContent), /JUNK|notes/);
     });
     await check('no error in the console', async () => {
       assert.deepEqual(problems, []);

@@ -381,8 +381,11 @@
     document.activeElement.blur();
   }
 
+  // Each file chosen is added or refused on its own; the line under the game
+  // names the refusals and the games added.
   async function uploadSaves(files) {
     const added = [];
+    const refusals = [];
     for (const file of files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
       const refusal = withStrings([file.name], (name) => {
@@ -395,15 +398,20 @@
         }
       });
       if (refusal) {
-        notice(refusal);
-        return;
+        refusals.push(`${refusal}.`);
+        continue;
       }
       FS.writeFile(`${SAVES}/${file.name}`, bytes);
       added.push(file.name.slice(0, -3));
     }
+    if (added.length === 0) {
+      if (refusals.length > 0) notice(refusals.join(' '));
+      return;
+    }
     persist();
     listSaves();
-    if (added.length > 0) notice(`Added: ${added.join(', ')}. Load it from the utility menu (ESC) or:`, added.map((name) => [`play ${name}`, `?load=${encodeURIComponent(name)}`]));
+    notice([...refusals, `Added: ${added.join(', ')}. Load it from the utility menu (ESC) or:`].join(' '),
+      added.map((name) => [`play ${name}`, `?load=${encodeURIComponent(name)}`]));
   }
 
   let storageRefused = false;
@@ -537,7 +545,7 @@
     wait(milliseconds, untilKey) {
       if (stopping) return Promise.resolve(WAIT.stop);
       if (untilKey && keys.length > 0) return Promise.resolve(WAIT.key);
-      if (saveList.isConnected && element('saves').open) listSaves();
+      if (element('saves').open) listSaves();
       return new Promise((resolve) => {
         waiter = { resolve, untilKey, yielding: milliseconds <= 0, timer: 0 };
         if (milliseconds <= 0) yieldChannel.port2.postMessage(0);
