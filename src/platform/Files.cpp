@@ -47,12 +47,10 @@ std::filesystem::path directoryOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? "." : file.parent_path();
 }
 
-WriteResult failure(int cause) {
-  errno = cause;
-  return {false, std::strerror(cause)};
-}
-
-WriteResult failure(int cause, std::string reason) {
+// A failed write: errno set to the cause, and the reason in words (the
+// system's, unless the write kept to a rule of its own).
+WriteResult failure(int cause, std::string reason = {}) {
+  if (reason.empty()) reason = std::strerror(cause);
   errno = cause;
   return {false, std::move(reason)};
 }

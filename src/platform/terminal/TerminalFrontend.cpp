@@ -117,6 +117,7 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   keypad(stdscr, FALSE);
   curs_set(0);
   palette_.start(themeColours);
+  giveMouseBackWhileSuspended();
   std::fputs(kMouseReportsOn, stdout);
   std::fflush(stdout);
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <initializer_list>
 
 #include <curses.h>
@@ -24,7 +25,35 @@ extern "C" void restoreAndRaise(int signalNumber) {
   std::raise(signalNumber);
 }
 
+// Curses' own handler of Ctrl+Z, which gives the terminal back, stops the
+// program and takes the terminal again once it goes on.
+struct sigaction cursesSuspend = {};
+
+void writeSequence(const char* sequence, std::size_t length) {
+  [[maybe_unused]] const auto written = write(STDOUT_FILENO, sequence, length);
+}
+
+// The mouse goes back with the rest of the terminal while the program is
+// stopped, so that the shell gets no mouse reports meanwhile.
+extern "C" void suspendWithoutMouse(int signalNumber) {
+  writeSequence(kMouseReportsOff, sizeof kMouseReportsOff - 1);
+  cursesSuspend.sa_handler(signalNumber);
+  if (cursesActive != 0) writeSequence(kMouseReportsOn, sizeof kMouseReportsOn - 1);
+}
+
 }  // namespace
+
+void giveMouseBackWhileSuspended() {
+  struct sigaction current = {};
+  if (sigaction(SIGTSTP, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+      current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN || current.sa_handler == suspendWithoutMouse) {
+    return;
+  }
+  cursesSuspend = current;
+  struct sigaction mine = current;
+  mine.sa_handler = suspendWithoutMouse;
+  sigaction(SIGTSTP, &mine, nullptr);
+}
 
 void restoreTerminalOnSignals() {
   struct sigaction action = {};

@@ -13,6 +13,10 @@ inline constexpr char kMouseReportsOff[] = "\033[?1006l\033[?1000l";
 // front end gives the terminal back on the way out.
 void restoreTerminalOnSignals();
 
+// Once curses has taken the terminal: Ctrl+Z gives the terminal's mouse back
+// too while the program is stopped, and asks for it again when it goes on.
+void giveMouseBackWhileSuspended();
+
 // Whether curses holds the terminal, so the handlers know to give it back.
 void setCursesActive(bool active);
 
