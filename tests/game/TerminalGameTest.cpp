@@ -162,6 +162,10 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
                {"CPU time spent", SIGXCPU, nullptr, 0},
                {"user signal", SIGUSR1, nullptr, 0},
                {"alarm", SIGALRM, nullptr, 0},
+               {"virtual timer", SIGVTALRM, nullptr, 0},
+               {"profiling timer", SIGPROF, nullptr, 0},
+               {"input possible", SIGIO, nullptr, 0},
+               {"real-time signal", SIGRTMIN + 3, nullptr, 0},
                {"Ctrl+C again and again", SIGINT, "\003", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
