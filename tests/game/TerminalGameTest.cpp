@@ -100,6 +100,11 @@ class TerminalGame {
     termios modes{};
     return tcgetattr(master_, &modes) == 0 && (modes.c_iflag & IXON) != 0;
   }
+  // Whether the terminal echoes and edits lines, as a shell expects it.
+  bool lineEditing() const {
+    termios modes{};
+    return tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0 && (modes.c_lflag & ICANON) != 0;
+  }
   // Whether Ctrl+\ sends the quit signal.
   bool quitKey() const {
     termios modes{};
@@ -311,6 +316,26 @@ TEST(TerminalGame, TheKeyboardBufferHoldsFifteenKeys) {
   EXPECT_EQ(std::count(game.output().begin() + static_cast<std::ptrdiff_t>(before), game.output().end(), '\a'), 5);
   kill(game.pid(), SIGHUP);
   EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+}
+
+// A signal that ends the program with a core dump ends it as it would, but
+// the terminal is given back first.
+TEST(TerminalGame, ACrashGivesTheTerminalBack) {
+  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    testing::ScratchDirectory directory;
+    TerminalGame game({"--skip-title"}, [] {
+      rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+    });
+    ASSERT_TRUE(game.waitFor("(2-7)"));
+    game.settle();
+    EXPECT_FALSE(game.lineEditing());
+    kill(game.pid(), signalNumber);
+    EXPECT_EQ(game.exitStatus(), 1000 + signalNumber);
+    EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
+    EXPECT_TRUE(game.lineEditing());
+  }
 }
 
 TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {

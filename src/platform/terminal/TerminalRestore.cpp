@@ -60,7 +60,7 @@ void restoreTerminalOnSignals() {
   action.sa_handler = restoreAndRaise;
   action.sa_flags = static_cast<int>(SA_RESETHAND);
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
     sigaction(signalNumber, &action, nullptr);
   }
 }
