@@ -89,6 +89,16 @@ Target followLinks(const std::filesystem::path& name) {
   return {std::nullopt, failure(ELOOP)};
 }
 
+// The file that links lead to, as long as it is a plain file or none yet: a
+// named pipe, a device or a directory is nothing a save may replace.
+Target replaceableTarget(const std::filesystem::path& name) {
+  Target target = followLinks(name);
+  struct stat info {};
+  if (!target.path || ::stat(target.path->c_str(), &info) != 0 || S_ISREG(info.st_mode)) return target;
+  if (S_ISDIR(info.st_mode)) return {std::nullopt, failure(EISDIR)};
+  return {std::nullopt, failure(EINVAL, "it is not a plain file")};
+}
+
 // The temporary files a save of `target` makes: "." + its name + "." + the
 // writer's process id + "." and six characters chosen by mkstemp.
 std::string temporaryStem(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
@@ -173,7 +183,7 @@ bool putInPlace(const std::string& temporary, const std::filesystem::path& targe
 }  // namespace
 
 WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how) {
-  const Target target = how.keepExisting ? Target{name, {}} : followLinks(name);
+  const Target target = how.keepExisting ? Target{name, {}} : replaceableTarget(name);
   if (!target.path) return target.refusal;
   removeStaleTemporaries(*target.path);
   std::string temporary = temporaryPattern(*target.path);
