@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -205,6 +206,10 @@ ReadResult readFile(const std::string& name) {
   if (fd < 0) return {std::nullopt, std::strerror(errno)};
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (regular && static_cast<std::uintmax_t>(info.st_size) > kLongestFileRead) {
+    ::close(fd);
+    return {std::nullopt, std::strerror(EFBIG)};
+  }
   if (!regular) {
     ::close(fd);
     return {std::nullopt, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a plain file"};
@@ -214,8 +219,10 @@ ReadResult readFile(const std::string& name) {
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      const int cause = got < 0 ? errno : 0;
+    int cause = got < 0 ? errno : 0;
+    // A file that grows while it is read is too large all the same.
+    if (got > 0 && contents.size() + static_cast<std::size_t>(got) > kLongestFileRead) cause = EFBIG;
+    if (cause != 0 || got == 0) {
       ::close(fd);
       if (cause != 0) return {std::nullopt, std::strerror(cause)};
       return {std::move(contents), {}};

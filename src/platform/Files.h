@@ -38,7 +38,12 @@ struct WriteResult {
 // the cause where the system gave one.
 WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how = {});
 
-// The whole contents of a regular file, or the reason it cannot be read.
+// The longest file the game reads: far more than any it reads needs (a saved
+// game has some kilobytes).
+inline constexpr std::size_t kLongestFileRead = std::size_t{1} << 20;
+
+// The whole contents of a regular file, or the reason it cannot be read (a
+// longer file than the above is too large).
 struct ReadResult {
   std::optional<std::string> contents;
   std::string reason;

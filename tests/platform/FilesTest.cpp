@@ -287,6 +287,21 @@ TEST(Files, APlantedLinkInAStickyDirectoryIsNotFollowed) {
   }
 }
 
+// Nothing the game reads comes near a megabyte: a larger file (a disk image
+// given a saved game's name) is refused at once instead of filling the memory.
+TEST(Files, AFileFarTooLargeIsNotRead) {
+  ScratchDirectory scratch;
+  writePlain("BIGKDX", "");
+  std::filesystem::resize_file("BIGKDX", 2 * kLongestFileRead);
+  const ReadResult big = readFile("BIGKDX");
+  EXPECT_FALSE(big.contents);
+  EXPECT_EQ(big.reason, std::strerror(EFBIG));
+  std::filesystem::resize_file("BIGKDX", kLongestFileRead);
+  const ReadResult largest = readFile("BIGKDX");
+  ASSERT_TRUE(largest.contents);
+  EXPECT_EQ(largest.contents->size(), kLongestFileRead);
+}
+
 TEST(Files, AFileThatCannotBeReadSaysWhy) {
   ScratchDirectory scratch;
   std::filesystem::create_directory("DIRKDX");
