@@ -105,6 +105,14 @@ class TerminalGame {
     termios modes{};
     return tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0 && (modes.c_lflag & ICANON) != 0;
   }
+  // What a shell does to the terminal when the program stops: echo and line
+  // editing on.
+  void shellModes() {
+    termios modes{};
+    ASSERT_EQ(tcgetattr(master_, &modes), 0);
+    modes.c_lflag |= ECHO | ICANON;
+    ASSERT_EQ(tcsetattr(master_, TCSANOW, &modes), 0);
+  }
   // Whether Ctrl+\ sends the quit signal.
   bool quitKey() const {
     termios modes{};
@@ -336,6 +344,31 @@ TEST(TerminalGame, ACrashGivesTheTerminalBack) {
     EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
     EXPECT_TRUE(game.lineEditing());
   }
+}
+
+// A stop the program cannot catch (SIGSTOP from elsewhere): meanwhile the
+// shell takes the terminal and sets its own modes; once the game goes on it
+// sets its modes again and draws its screen anew.
+TEST(TerminalGame, AfterAStopFromElsewhereTheGameTakesTheTerminalAgain) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  game.settle();
+  kill(game.pid(), SIGSTOP);
+  int status = 0;
+  ASSERT_EQ(waitpid(game.pid(), &status, WUNTRACED), game.pid());
+  ASSERT_TRUE(WIFSTOPPED(status));
+  game.shellModes();
+  ASSERT_TRUE(game.lineEditing());
+  const std::size_t before = game.output().size();
+  kill(game.pid(), SIGCONT);
+  EXPECT_TRUE(game.waitFor("How many people are playing?", before)) << "the screen was not drawn again";
+  game.settle();
+  EXPECT_FALSE(game.lineEditing()) << "the terminal kept the shell's modes";
+  game.type("2\r");
+  EXPECT_TRUE(game.waitFor("How many turns", before));
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
 }
 
 TEST(TerminalGame, ALoadTheLoaderRefusesEndsBeforeTheScreenIsTaken) {
