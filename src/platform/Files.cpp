@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -87,6 +88,16 @@ Target followLinks(const std::filesystem::path& name) {
     target = target.parent_path() / link;
   }
   return {std::nullopt, failure(ELOOP)};
+}
+
+// The file that links lead to, as long as it is a plain file or none yet: a
+// named pipe, a device or a directory is nothing a save may replace.
+Target replaceableTarget(const std::filesystem::path& name) {
+  Target target = followLinks(name);
+  struct stat info {};
+  if (!target.path || ::stat(target.path->c_str(), &info) != 0 || S_ISREG(info.st_mode)) return target;
+  if (S_ISDIR(info.st_mode)) return {std::nullopt, failure(EISDIR)};
+  return {std::nullopt, failure(EINVAL, "it is not a plain file")};
 }
 
 // The temporary files a save of `target` makes: "." + its name + "." + the
@@ -173,7 +184,7 @@ bool putInPlace(const std::string& temporary, const std::filesystem::path& targe
 }  // namespace
 
 WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how) {
-  const Target target = how.keepExisting ? Target{name, {}} : followLinks(name);
+  const Target target = how.keepExisting ? Target{name, {}} : replaceableTarget(name);
   if (!target.path) return target.refusal;
   removeStaleTemporaries(*target.path);
   std::string temporary = temporaryPattern(*target.path);
@@ -195,6 +206,10 @@ ReadResult readFile(const std::string& name) {
   if (fd < 0) return {std::nullopt, std::strerror(errno)};
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (regular && static_cast<std::uintmax_t>(info.st_size) > kLongestFileRead) {
+    ::close(fd);
+    return {std::nullopt, std::strerror(EFBIG)};
+  }
   if (!regular) {
     ::close(fd);
     return {std::nullopt, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a plain file"};
@@ -204,8 +219,10 @@ ReadResult readFile(const std::string& name) {
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      const int cause = got < 0 ? errno : 0;
+    int cause = got < 0 ? errno : 0;
+    // A file that grows while it is read is too large all the same.
+    if (got > 0 && contents.size() + static_cast<std::size_t>(got) > kLongestFileRead) cause = EFBIG;
+    if (cause != 0 || got == 0) {
       ::close(fd);
       if (cause != 0) return {std::nullopt, std::strerror(cause)};
       return {std::move(contents), {}};

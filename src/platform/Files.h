@@ -29,14 +29,21 @@ struct WriteResult {
 // written, synced and renamed over the old one. A symbolic link is written
 // through, to the file it leads to, where the system itself would follow it:
 // in a sticky directory that anyone may write to (/tmp) only a link of the
-// player's own or of the directory's owner. The replaced file's permission
+// player's own or of the directory's owner. Only a plain file is replaced: a
+// named pipe, a device or a directory in its place (or where its link leads)
+// fails the write and stays as it is. The replaced file's permission
 // bits are kept. Temporary files that an earlier save of the same file left
 // behind are removed once the process that wrote them is gone. On any failure
 // the old file is left as it was, no temporary file remains and errno tells
 // the cause where the system gave one.
 WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how = {});
 
-// The whole contents of a regular file, or the reason it cannot be read.
+// The longest file the game reads: far more than any it reads needs (a saved
+// game has some kilobytes).
+inline constexpr std::size_t kLongestFileRead = std::size_t{1} << 20;
+
+// The whole contents of a regular file, or the reason it cannot be read (a
+// longer file than the above is too large).
 struct ReadResult {
   std::optional<std::string> contents;
   std::string reason;

@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,25 @@
 namespace starwrest {
 
 namespace {
+
+// While it lives, the C library writes and reads numbers with a point,
+// whatever locale the program runs in (the terminal takes the player's for
+// its characters, and a German one would give commas).
+class PointNumbers {
+ public:
+  PointNumbers() : previous_(::uselocale(classic())) {}
+  ~PointNumbers() { ::uselocale(previous_); }
+  PointNumbers(const PointNumbers&) = delete;
+  PointNumbers& operator=(const PointNumbers&) = delete;
+
+ private:
+  static locale_t classic() {
+    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+  }
+
+  locale_t previous_;
+};
 
 // Seven significant digits of the value (trailing zeros removed) and the
 // decimal exponent of the first of them.
@@ -17,6 +38,7 @@ struct Digits {
 
 Digits significantDigits(double magnitude) {
   char buffer[32];
+  const PointNumbers withPoint;
   std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);
   Digits result;
   result.digits.push_back(buffer[0]);
@@ -64,6 +86,7 @@ std::string formatField(double value, std::string_view field) {
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
   char buffer[64];
+  const PointNumbers withPoint;
   std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), rounded);
   std::string text = buffer;
   if (text.size() > field.size()) return "%" + text;
@@ -111,6 +134,7 @@ NumberPrefix readNumberPrefix(std::string_view text) {
       end = j;  // a bare "E" (with or without sign) is taken and means nothing
     }
   }
+  const PointNumbers withPoint;
   result.value = std::strtod(literal.c_str(), nullptr);
   result.length = end;
   return result;

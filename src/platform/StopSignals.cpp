@@ -7,6 +7,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/Frontend.h"
 
@@ -14,8 +15,16 @@ namespace starwrest {
 
 namespace {
 
-constexpr std::initializer_list<int> kStopSignals = {SIGHUP,  SIGTERM, SIGINT,  SIGPWR,
-                                                     SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::initializer_list<int> kNamedStopSignals = {SIGHUP,  SIGTERM, SIGINT,    SIGPWR,  SIGXCPU, SIGUSR1,
+                                                          SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT};
+
+// Every signal whose default action ends the program without a core dump: the
+// named ones and the real-time ones, which nothing in the program uses.
+std::vector<int> stopSignals() {
+  std::vector<int> signals(kNamedStopSignals);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) signals.push_back(signalNumber);
+  return signals;
+}
 
 volatile std::sig_atomic_t recordedSignal = 0;
 int wakeRead = -1;
@@ -54,8 +63,9 @@ void recordStopSignals() {
   // While one is recorded the others wait, so that one cannot slip in between
   // the handler's look at the record and its write.
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : kStopSignals) sigaddset(&action.sa_mask, signalNumber);
-  for (int signalNumber : kStopSignals) sigaction(signalNumber, &action, nullptr);
+  const std::vector<int> signals = stopSignals();
+  for (int signalNumber : signals) sigaddset(&action.sa_mask, signalNumber);
+  for (int signalNumber : signals) sigaction(signalNumber, &action, nullptr);
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
 }

@@ -5,8 +5,8 @@
 namespace starwrest {
 
 // Hang-up, termination, Ctrl+C and the other signals that end a program
-// (power failure, CPU time spent, the user signals, an alarm) ask the program
-// to stop. The handler only records the signal and wakes the wait: a byte in
+// (power failure, CPU time spent, the user signals, the timers, input ready,
+// the real-time signals) ask the program to stop. The handler only records the signal and wakes the wait: a byte in
 // a pipe that the front ends watch while they wait. They unwind the game by
 // throwing QuitRequested, so that the program can save the game and give the
 // terminal back on its way out. A file grown beyond its limit and a closed

@@ -12,8 +12,9 @@ namespace {
 
 // Replies above this are no count of players, turns or planets.
 constexpr double kLargestReply = 1e6;
-// Below every question of the dialogue.
-constexpr int kComputerNoteRow = 24;
+// Above the first question, in the two empty rows the dialogue begins with:
+// the lines of the dialogue never reach it, they scroll it away.
+constexpr int kComputerNoteRow = 1;
 
 // A number question whose reply must be a whole count: a fraction or a huge
 // value is answered like any malformed reply.
@@ -25,8 +26,8 @@ double askCount(Console& console, std::string_view prompt) {
   }
 }
 
-// With computer players a line near the bottom says that the count takes
-// them in; the cursor stays where the question goes.
+// With computer players a line at the top says that the count takes them
+// in; the cursor stays where the question goes.
 void noteComputerPlayers(Console& console, int computers) {
   if (computers == 0) return;
   console.locate(kComputerNoteRow, 1);

@@ -100,6 +100,19 @@ class TerminalGame {
     termios modes{};
     return tcgetattr(master_, &modes) == 0 && (modes.c_iflag & IXON) != 0;
   }
+  // Whether the terminal echoes and edits lines, as a shell expects it.
+  bool lineEditing() const {
+    termios modes{};
+    return tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ECHO) != 0 && (modes.c_lflag & ICANON) != 0;
+  }
+  // What a shell does to the terminal when the program stops: echo and line
+  // editing on.
+  void shellModes() {
+    termios modes{};
+    ASSERT_EQ(tcgetattr(master_, &modes), 0);
+    modes.c_lflag |= ECHO | ICANON;
+    ASSERT_EQ(tcsetattr(master_, TCSANOW, &modes), 0);
+  }
   // Whether Ctrl+\ sends the quit signal.
   bool quitKey() const {
     termios modes{};
@@ -162,6 +175,10 @@ TEST(RescueSave, AStopSignalDuringATurnSavesTheCompletedOrders) {
                {"CPU time spent", SIGXCPU, nullptr, 0},
                {"user signal", SIGUSR1, nullptr, 0},
                {"alarm", SIGALRM, nullptr, 0},
+               {"virtual timer", SIGVTALRM, nullptr, 0},
+               {"profiling timer", SIGPROF, nullptr, 0},
+               {"input possible", SIGIO, nullptr, 0},
+               {"real-time signal", SIGRTMIN + 3, nullptr, 0},
                {"Ctrl+C again and again", SIGINT, "\003", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -305,6 +322,51 @@ TEST(TerminalGame, TheKeyboardBufferHoldsFifteenKeys) {
   game.type(std::string(20, 'x'));
   game.settle();
   EXPECT_EQ(std::count(game.output().begin() + static_cast<std::ptrdiff_t>(before), game.output().end(), '\a'), 5);
+  kill(game.pid(), SIGHUP);
+  EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
+}
+
+// A signal that ends the program with a core dump ends it as it would, but
+// the terminal is given back first.
+TEST(TerminalGame, ACrashGivesTheTerminalBack) {
+  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    testing::ScratchDirectory directory;
+    TerminalGame game({"--skip-title"}, [] {
+      rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+    });
+    ASSERT_TRUE(game.waitFor("(2-7)"));
+    game.settle();
+    EXPECT_FALSE(game.lineEditing());
+    kill(game.pid(), signalNumber);
+    EXPECT_EQ(game.exitStatus(), 1000 + signalNumber);
+    EXPECT_NE(game.output().find(kLeaveAlternateScreen), std::string::npos) << "terminal not given back";
+    EXPECT_TRUE(game.lineEditing());
+  }
+}
+
+// A stop the program cannot catch (SIGSTOP from elsewhere): meanwhile the
+// shell takes the terminal and sets its own modes; once the game goes on it
+// sets its modes again and draws its screen anew.
+TEST(TerminalGame, AfterAStopFromElsewhereTheGameTakesTheTerminalAgain) {
+  testing::ScratchDirectory directory;
+  TerminalGame game({"--skip-title"});
+  ASSERT_TRUE(game.waitFor("(2-7)"));
+  game.settle();
+  kill(game.pid(), SIGSTOP);
+  int status = 0;
+  ASSERT_EQ(waitpid(game.pid(), &status, WUNTRACED), game.pid());
+  ASSERT_TRUE(WIFSTOPPED(status));
+  game.shellModes();
+  ASSERT_TRUE(game.lineEditing());
+  const std::size_t before = game.output().size();
+  kill(game.pid(), SIGCONT);
+  EXPECT_TRUE(game.waitFor("How many people are playing?", before)) << "the screen was not drawn again";
+  game.settle();
+  EXPECT_FALSE(game.lineEditing()) << "the terminal kept the shell's modes";
+  game.type("2\r");
+  EXPECT_TRUE(game.waitFor("How many turns", before));
   kill(game.pid(), SIGHUP);
   EXPECT_EQ(game.exitStatus(), 128 + SIGHUP);
 }

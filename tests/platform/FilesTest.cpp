@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,6 +158,47 @@ TEST(Files, SymbolicLinksAreWrittenThrough) {
   }
 }
 
+// A socket, as a device stands for the things that are no file to replace.
+void bindSocket(const char* name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+// Only a plain file is replaced: a named pipe, a socket, a device or a directory in
+// the saved game's place, or where its link leads, stays as it is.
+TEST(Files, WhatIsNoPlainFileIsNotReplaced) {
+  const struct {
+    const char* what;
+    std::function<void()> make;  // makes "thing" in the scratch directory
+    const char* name;            // the save's name: "thing" itself or a link to it
+    int cause;
+  } cases[] = {
+      {"a named pipe", [] { ::mkfifo("thing", 0644); }, "thing", EINVAL},
+      {"a link to a named pipe", [] { ::mkfifo("thing", 0644); }, "GAMEKDX", EINVAL},
+      {"a link to a socket", [] { bindSocket("thing"); }, "GAMEKDX", EINVAL},
+      {"a link to a directory", [] { std::filesystem::create_directory("thing"); }, "GAMEKDX", EISDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    c.make();
+    if (std::string(c.name) != "thing") std::filesystem::create_symlink("thing", c.name);
+    const auto before = std::filesystem::symlink_status("thing").type();
+    errno = 0;
+    const WriteResult result = replaceFile(c.name, "new");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(errno, c.cause);
+    EXPECT_EQ(std::filesystem::symlink_status("thing").type(), before);
+    const std::set<std::string> left = c.name == std::string("thing") ? std::set<std::string>{"thing"}
+                                                                     : std::set<std::string>{"thing", "GAMEKDX"};
+    EXPECT_EQ(scratch.entries(), left);
+  }
+}
+
 TEST(Files, ALoopOfLinksIsRefused) {
   ScratchDirectory scratch;
   std::filesystem::create_symlink("BKDX", "AKDX");
@@ -242,6 +285,21 @@ TEST(Files, APlantedLinkInAStickyDirectoryIsNotFollowed) {
       EXPECT_EQ(result.reason, "it is a link that someone else put in a directory anyone may write to") << c.what;
     }
   }
+}
+
+// Nothing the game reads comes near a megabyte: a larger file (a disk image
+// given a saved game's name) is refused at once instead of filling the memory.
+TEST(Files, AFileFarTooLargeIsNotRead) {
+  ScratchDirectory scratch;
+  writePlain("BIGKDX", "");
+  std::filesystem::resize_file("BIGKDX", 2 * kLongestFileRead);
+  const ReadResult big = readFile("BIGKDX");
+  EXPECT_FALSE(big.contents);
+  EXPECT_EQ(big.reason, std::strerror(EFBIG));
+  std::filesystem::resize_file("BIGKDX", kLongestFileRead);
+  const ReadResult largest = readFile("BIGKDX");
+  ASSERT_TRUE(largest.contents);
+  EXPECT_EQ(largest.contents->size(), kLongestFileRead);
 }
 
 TEST(Files, AFileThatCannotBeReadSaysWhy) {

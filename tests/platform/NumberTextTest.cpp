@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
+#include <cstdlib>
 #include <optional>
+#include <string>
+
+#include "support/ScratchDirectory.h"
 
 namespace starwrest {
 namespace {
@@ -73,6 +78,46 @@ TEST(NumberText, SoleNumber) {
       {"1 2", {}},     {"1E", 1},            {"inf", {}},          {"x", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(soleNumber(c.text), c.value) << c.text;
+}
+
+// A locale whose decimal separator is a comma (German), made for the test
+// with the system's locale compiler; the program's own locale comes back at
+// the end. Nothing when the system cannot make it.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const std::string made = (directory_.path() / "de_DE.UTF-8").string();
+    if (std::system(("localedef -i de_DE -f UTF-8 " + made + " >/dev/null 2>&1").c_str()) != 0) return;
+    ::setenv("LOCPATH", directory_.path().c_str(), 1);
+    active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+
+  bool active() const { return active_; }
+
+ private:
+  testing::ScratchDirectory directory_;
+  bool active_ = false;
+};
+
+// The terminal takes the player's locale for its characters; numbers on the
+// screen and in saved games keep the point wherever the locale has a comma.
+TEST(NumberText, TheLocaleChangesNoNumber) {
+  const CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no German locale can be made here (the package locales)";
+  EXPECT_EQ(freeFormat(12.04149f), " 12.04149");
+  EXPECT_EQ(freeFormat(3e20f), " 3E+20");
+  EXPECT_EQ(formatField(3.3333, "##.#"), " 3.3");
+  EXPECT_EQ(formatFields("#####   ##.#", std::array<float, 2>{302, 10}), "  302   10.0");
+  EXPECT_DOUBLE_EQ(numberValue(" 12.04149 "), 12.04149);
+  EXPECT_DOUBLE_EQ(numberValue("2.5E-3"), 0.0025);
+  EXPECT_EQ(soleNumber("-.5"), -0.5);
+  EXPECT_EQ(soleNumber("2,5"), std::nullopt);
 }
 
 }  // namespace

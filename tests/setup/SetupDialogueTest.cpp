@@ -122,7 +122,7 @@ TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
   setupDialogue(game);
   EXPECT_FALSE(fe.keysLeft());
   EXPECT_EQ(rowsReading("     How many people are playing?  (2-7)   :? 2"), 0);
-  EXPECT_EQ(rowText(console.screen(), 24), "     The count includes the 2 computer players.");
+  EXPECT_EQ(rowText(console.screen(), 1), "     The count includes the 2 computer players.");
   EXPECT_EQ(game.state.playerCount, 4);
   EXPECT_EQ(rowText(console.screen(), 13), "     What is the name of player number 1  (5 chars max) ? Ann");
   EXPECT_EQ(rowText(console.screen(), 14), "     What is the name of player number 2  (5 chars max) ? Bob");
@@ -134,6 +134,25 @@ TEST_F(SetupDialogueTest, ComputerSeatsAreCountedAndNamedWithoutAQuestion) {
     EXPECT_EQ(computer.shortName, (computer.fullName + "    ").substr(0, 5));
   }
   EXPECT_NE(game.state.players[3].fullName, game.state.players[4].fullName);
+}
+
+// Replies asked again until the lines scroll: no line is written over the
+// word of computer players.
+TEST_F(SetupDialogueTest, TheWordOfComputerPlayersStaysWhole) {
+  game.seats.computerSeats = 1;
+  std::string keys;
+  for (int reply = 0; reply < 14; ++reply) keys += "x\r";
+  fe.type(keys + "3\r4\r12\rc\rAnn\rBob\r");
+  setupDialogue(game);
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    const std::string text = rowText(console.screen(), row);
+    if (text.starts_with("Redo")) {
+      EXPECT_EQ(text, "Redo from start") << row;
+    }
+    if (text.find("computer") != std::string::npos) {
+      EXPECT_EQ(text, "     The count includes the 1 computer player.") << row;
+    }
+  }
 }
 
 TEST_F(SetupDialogueTest, FractionIsAskedAgainRightBelow) {

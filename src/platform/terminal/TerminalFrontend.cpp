@@ -76,7 +76,7 @@ Wake waitOnKeyboard(std::optional<Nanoseconds> timeout) {
     limit.tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
     limit.tv_nsec = static_cast<long>((left % std::chrono::seconds(1)).count());
   }
-  const int ready = ppoll(watched, 2, timeout ? &limit : nullptr, nullptr);
+  const int ready = ppoll(watched, 2, timeout ? &limit : nullptr, waitMask());
   if (ready == 0) return Wake::time;
   if (ready > 0 && watched[0].revents != 0) return Wake::keyboard;
   return Wake::signal;
@@ -118,12 +118,14 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
   curs_set(0);
   palette_.start(themeColours);
   giveMouseBackWhileSuspended();
+  noteContinues();
   std::fputs(kMouseReportsOn, stdout);
   std::fflush(stdout);
 }
 
 TerminalFrontend::~TerminalFrontend() {
   if (!active_) return;
+  stopNotingContinues();
   setCursesActive(false);
   endwin();
   std::fputs(kMouseReportsOff, stdout);
@@ -132,6 +134,7 @@ TerminalFrontend::~TerminalFrontend() {
 
 void TerminalFrontend::finish() {
   if (!active_) return;
+  stopNotingContinues();
   setCursesActive(false);
   endwin();
   std::fputs(kMouseReportsOff, stdout);
@@ -161,12 +164,23 @@ void TerminalFrontend::waitUntilLargeEnough() {
     showTooSmallMessage();
     const Wake wake = waitOnKeyboard(std::nullopt);
     quitIfStopSignal();
+    if (continued()) takeTerminalAgain();
     wtimeout(stdscr, 0);
     wint_t input = 0;
     bool read = false;
     while (wget_wch(stdscr, &input) != ERR) read = true;
     if (wake == Wake::keyboard && !read && inputClosed()) stopAsHangUp();
   }
+  redrawAll_ = true;
+}
+
+// After a stop that curses did not see: the game's modes and the mouse again,
+// and the whole screen drawn anew over what the shell wrote meanwhile.
+void TerminalFrontend::takeTerminalAgain() {
+  reset_prog_mode();
+  std::fputs(kMouseReportsOn, stdout);
+  std::fflush(stdout);
+  clearok(stdscr, TRUE);
   redrawAll_ = true;
 }
 
@@ -231,6 +245,10 @@ bool TerminalFrontend::receive(Nanoseconds wait) {
   const bool sequence = received_.waiting();
   const Wake wake = waitOnKeyboard(sequence ? kEscapeDelay : wait);
   quitIfStopSignal();
+  if (continued()) {
+    takeTerminalAgain();
+    if (largeEnough()) draw(shown_, true);
+  }
   bool came = false;
   if (wake == Wake::time && sequence) {
     received_.pause();

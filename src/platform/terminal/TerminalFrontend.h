@@ -40,6 +40,7 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  void takeTerminalAgain();
   // Waits up to `wait` (with an escape sequence under way, the escape delay)
   // for what the terminal sends; false when nothing came.
   bool receive(Nanoseconds wait);

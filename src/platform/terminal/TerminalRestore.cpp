@@ -13,6 +13,20 @@ namespace starwrest {
 namespace {
 
 volatile std::sig_atomic_t cursesActive = 0;
+volatile std::sig_atomic_t continueCame = 0;
+
+// The signal mask of the waits, and whether it is set.
+sigset_t waitSignals;
+bool waitSignalsSet = false;
+
+extern "C" void noteContinue(int) { continueCame = 1; }
+
+sigset_t onlyContinue() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGCONT);
+  return signals;
+}
 
 extern "C" void restoreAndRaise(int signalNumber) {
   if (cursesActive != 0) {
@@ -60,9 +74,36 @@ void restoreTerminalOnSignals() {
   action.sa_handler = restoreAndRaise;
   action.sa_flags = static_cast<int>(SA_RESETHAND);
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int signalNumber : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
     sigaction(signalNumber, &action, nullptr);
   }
+}
+
+void noteContinues() {
+  struct sigaction action = {};
+  action.sa_handler = noteContinue;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGCONT, &action, nullptr);
+  const sigset_t continues = onlyContinue();
+  pthread_sigmask(SIG_BLOCK, &continues, &waitSignals);
+  sigdelset(&waitSignals, SIGCONT);
+  waitSignalsSet = true;
+}
+
+void stopNotingContinues() {
+  if (!waitSignalsSet) return;
+  waitSignalsSet = false;
+  std::signal(SIGCONT, SIG_DFL);
+  const sigset_t continues = onlyContinue();
+  pthread_sigmask(SIG_UNBLOCK, &continues, nullptr);
+}
+
+const sigset_t* waitMask() { return waitSignalsSet ? &waitSignals : nullptr; }
+
+bool continued() {
+  if (continueCame == 0) return false;
+  continueCame = 0;
+  return true;
 }
 
 void setCursesActive(bool active) { cursesActive = active ? 1 : 0; }

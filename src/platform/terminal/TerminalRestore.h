@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace starwrest {
 
 // Asks the terminal for mouse reports (button presses and the wheel, in the
@@ -16,6 +18,17 @@ void restoreTerminalOnSignals();
 // Once curses has taken the terminal: Ctrl+Z gives the terminal's mouse back
 // too while the program is stopped, and asks for it again when it goes on.
 void giveMouseBackWhileSuspended();
+
+// A stop the program cannot catch (SIGSTOP from elsewhere) gives curses no
+// chance to give the terminal back and to take it again when the program
+// goes on; meanwhile the shell sets its own modes (echo, line editing). From
+// noteContinues on, the continue signal is noted, let in only while the
+// program waits with waitMask (so that it ends the wait); continued answers
+// whether it came since it was last asked.
+void noteContinues();
+void stopNotingContinues();
+const sigset_t* waitMask();
+bool continued();
 
 // Whether curses holds the terminal, so the handlers know to give it back.
 void setCursesActive(bool active);

@@ -7,6 +7,16 @@ namespace starwrest {
 
 SpeakerWave::SpeakerWave(int sampleRate) : sampleRate_(sampleRate), fadeStep_(1000.0 / sampleRate) {}
 
+void SpeakerWave::queue(const Tone& tone) {
+  if (ticksWaiting() <= kMostTicksWaiting) tones_.push_back(tone);
+}
+
+double SpeakerWave::ticksWaiting() const {
+  double ticks = static_cast<double>(samplesLeft_) * kTicksPerSecond / sampleRate_;
+  for (const Tone& tone : tones_) ticks += std::max(tone.ticks, 0.0);
+  return ticks;
+}
+
 bool SpeakerWave::startNextTone() {
   if (tones_.empty()) return false;
   const Tone tone = tones_.front();

@@ -20,9 +20,17 @@ class SpeakerWave {
     double ticks;
   };
 
+  // The most sound that a new tone may wait behind: a little more than the
+  // longest the game plays at once (the chime of a step back, 21 ticks).
+  static constexpr double kMostTicksWaiting = 1.5 * kTicksPerSecond;
+
   explicit SpeakerWave(int sampleRate);
 
-  void queue(const Tone& tone) { tones_.push_back(tone); }
+  // Plays the tone after the others. The game goes on while a tone sounds,
+  // so a key held where each press beeps or chimes makes sound faster than
+  // it plays: a tone that would wait longer than the limit is dropped, and
+  // the sound ends soon after the key is let go.
+  void queue(const Tone& tone);
   // The next samples: the queued tones, then silence.
   void render(std::span<std::int16_t> out);
   // Nothing queued and the fade-out done.
@@ -30,6 +38,7 @@ class SpeakerWave {
 
  private:
   bool startNextTone();
+  double ticksWaiting() const;
 
   int sampleRate_;
   double fadeStep_;

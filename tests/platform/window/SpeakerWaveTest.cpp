@@ -77,6 +77,22 @@ TEST(SpeakerWave, LengthsDoNotDriftAndTheEndFades) {
   EXPECT_TRUE(wave.silent());
 }
 
+// A key held where each press beeps makes beeps faster than they sound: the
+// ones that would wait long behind the others are dropped, so that the
+// beeping stops soon after the key is let go.
+TEST(SpeakerWave, SoundDoesNotPileUp) {
+  constexpr int kRate = 8000;
+  SpeakerWave wave(kRate);
+  for (int press = 0; press < 100; ++press) wave.queue({800, 0.25 * SpeakerWave::kTicksPerSecond});
+  std::vector<std::int16_t> samples(30 * kRate);
+  wave.render(samples);
+  const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
+  const double seconds = static_cast<double>(samples.rend() - lastSound) / kRate;
+  EXPECT_GT(seconds, 1.0);
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_TRUE(wave.silent());
+}
+
 TEST(SpeakerWave, RestIsSilence) {
   const std::vector<SpeakerWave::Tone> tones = {{0, 2}, {-5, 1}};
   for (std::int16_t sample : speakerSamples(tones, 8000)) ASSERT_EQ(sample, 0);
