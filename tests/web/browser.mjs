@@ -52,9 +52,14 @@ async function expectPicture(page, shot, rows = ROWS) {
     native.height = image.height;
     native.getContext('2d').drawImage(image, 0, 0);
     const want = native.getContext('2d').getImageData(0, 0, width, height).data;
+    // The page draws through an OffscreenCanvas: the screen's canvas is read as an image.
     const screen = document.getElementById('screen');
     if (screen.width !== width) return `the canvas is ${screen.width} wide, not ${width}`;
-    const have = screen.getContext('2d').getImageData(0, 0, width, height).data;
+    const copy = document.createElement('canvas');
+    copy.width = width;
+    copy.height = height;
+    copy.getContext('2d').drawImage(screen, 0, 0);
+    const have = copy.getContext('2d').getImageData(0, 0, width, height).data;
     let differing = 0;
     let first = null;
     for (let i = 0; i < want.length; i += 4) {
