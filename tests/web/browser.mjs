@@ -39,9 +39,10 @@ async function expectScreen(page, shot, rows = ROWS) {
 
 // The canvas against the native picture, pixel for pixel, in its first `rows`
 // character rows and the border above them. The canvas holds the picture at
-// whole factors; the test's window is sized for a factor of 1.
+// whole factors; the test's window is sized for a factor of 1. The page draws
+// through an OffscreenCanvas, whose frames reach the canvas a little later:
+// the canvas is read as an image until it matches, for up to 3 seconds.
 async function expectPicture(page, shot, rows = ROWS) {
-  await new Promise((resolve) => setTimeout(resolve, 100));
   const png = fs.readFileSync(path.join(reference, shot)).toString('base64');
   const difference = await page.evaluate(async (data, height, width) => {
     const image = new Image();
@@ -53,17 +54,29 @@ async function expectPicture(page, shot, rows = ROWS) {
     native.getContext('2d').drawImage(image, 0, 0);
     const want = native.getContext('2d').getImageData(0, 0, width, height).data;
     const screen = document.getElementById('screen');
-    if (screen.width !== width) return `the canvas is ${screen.width} wide, not ${width}`;
-    const have = screen.getContext('2d').getImageData(0, 0, width, height).data;
-    let differing = 0;
-    let first = null;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-        differing += 1;
-        if (!first) first = `x ${(i / 4) % width}, y ${Math.floor(i / 4 / width)}`;
+    const copy = document.createElement('canvas');
+    copy.width = width;
+    copy.height = height;
+    const compare = () => {
+      if (screen.width !== width) return `the canvas is ${screen.width} wide, not ${width}`;
+      copy.getContext('2d').drawImage(screen, 0, 0);
+      const have = copy.getContext('2d').getImageData(0, 0, width, height).data;
+      let differing = 0;
+      let first = null;
+      for (let i = 0; i < want.length; i += 4) {
+        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+          differing += 1;
+          if (!first) first = `x ${(i / 4) % width}, y ${Math.floor(i / 4 / width)}`;
+        }
       }
+      return differing === 0 ? '' : `${differing} pixels differ, the first at ${first}`;
+    };
+    let difference = compare();
+    for (let tries = 0; tries < 30 && difference !== ''; ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      difference = compare();
     }
-    return differing === 0 ? '' : `${differing} pixels differ, the first at ${first}`;
+    return difference;
   }, png, rows === ROWS ? PICTURE.height : PICTURE.rowTop(rows + 1), PICTURE.width);
   assert.equal(difference, '', `the picture of ${shot}`);
 }

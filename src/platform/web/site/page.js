@@ -19,6 +19,10 @@
   const CURSOR_PHASE = 125;
   // The length of an animation frame at 60 frames a second.
   const FRAME = 1000 / 60;
+  // The bottom row's text follows the message line at most twice a second:
+  // the line steps many times a second, each change of the page's text costs
+  // a rendering update, and this row is read only on request.
+  const BOTTOM_TEXT_PERIOD = 500;
   const PALETTE = [
     0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
     0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
@@ -75,7 +79,11 @@
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(PICTURE_WIDTH, PICTURE_HEIGHT);
   const picturePixels = new Uint32Array(pictureImage.data.buffer);
-  const screenContext = canvas.getContext('2d', { alpha: false });
+  // The screen is drawn through an OffscreenCanvas where there is one: its
+  // frames go to the compositor without a rendering update of the page, which
+  // the message line would otherwise cost at each of its steps.
+  const surface = canvas.transferControlToOffscreen ? canvas.transferControlToOffscreen() : canvas;
+  const screenContext = surface.getContext('2d', { alpha: false });
 
   const screen = {
     cells: new Uint8Array(COLUMNS * ROWS * 2),
@@ -95,6 +103,8 @@
   let drawnAt = -Infinity;
   let phaseTimer = 0;
   const changedRows = new Uint8Array(ROWS);
+  let bottomTextAt = -Infinity;
+  let bottomTextTimer = 0;
 
   // The font's 256 glyphs as the browser rasterises them: the pixel font's
   // outlines sit on whole pixels, so every pixel is either lit or not.
@@ -184,14 +194,19 @@
 
   // The canvas holds the picture at whole factors, each PC pixel a block of canvas pixels.
   function copyToScreen(top, bottom) {
-    const scale = canvas.height / PICTURE_HEIGHT;
+    const scale = surface.height / PICTURE_HEIGHT;
     screenContext.imageSmoothingEnabled = false;
-    screenContext.drawImage(picture, 0, top, PICTURE_WIDTH, bottom - top, 0, top * scale, canvas.width, (bottom - top) * scale);
+    screenContext.drawImage(picture, 0, top, PICTURE_WIDTH, bottom - top, 0, top * scale, surface.width, (bottom - top) * scale);
   }
 
-  function updateText() {
+  function updateText(time) {
     for (let row = 0; row < ROWS; ++row) {
       if (!changedRows[row]) continue;
+      if (row === ROWS - 1 && time - bottomTextAt < BOTTOM_TEXT_PERIOD) {
+        scheduleBottomText(time);
+        continue;
+      }
+      if (row === ROWS - 1) bottomTextAt = time;
       changedRows[row] = 0;
       let line = '';
       for (let column = 0; column < COLUMNS; ++column) line += String.fromCodePoint(unicode[screen.cells[(row * COLUMNS + column) * 2]]);
@@ -199,10 +214,18 @@
     }
   }
 
+  function scheduleBottomText(time) {
+    if (bottomTextTimer) return;
+    bottomTextTimer = setTimeout(() => {
+      bottomTextTimer = 0;
+      updateText(performance.now());
+    }, bottomTextAt + BOTTOM_TEXT_PERIOD - time);
+  }
+
   function draw(time) {
     drawnAt = time;
     drawPicture(time);
-    updateText();
+    updateText(time);
     schedulePhaseChange(time);
   }
 
@@ -247,8 +270,8 @@
     const tall = PICTURE_HEIGHT * PIXEL_HEIGHT;
     let size = width * tall <= height * wide ? [width, Math.floor((width * tall) / wide)] : [Math.floor((height * wide) / tall), height];
     if (size[0] < PICTURE_WIDTH) size = [PICTURE_WIDTH, Math.floor(tall / PIXEL_WIDTH)];
-    canvas.width = PICTURE_WIDTH * Math.max(1, Math.floor(size[0] / PICTURE_WIDTH));
-    canvas.height = PICTURE_HEIGHT * Math.max(1, Math.floor(size[1] / PICTURE_HEIGHT));
+    surface.width = PICTURE_WIDTH * Math.max(1, Math.floor(size[0] / PICTURE_WIDTH));
+    surface.height = PICTURE_HEIGHT * Math.max(1, Math.floor(size[1] / PICTURE_HEIGHT));
     canvas.style.width = `${size[0] / ratio}px`;
     canvas.style.height = `${size[1] / ratio}px`;
     canvas.style.left = `${Math.floor((width - size[0]) / 2) / ratio}px`;
