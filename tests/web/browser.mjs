@@ -89,14 +89,18 @@ async function type(page, text) {
   }
 }
 
-// Counts the tones the page is asked for, the error beep included.
+// Counts the tones the page is asked for, the error beep included, and those
+// it queued to sound.
 async function countTones(page) {
   await page.evaluate(() => {
     window.tonesPlayed = 0;
+    window.tonesQueued = 0;
     const tone = Module.page.tone;
     Module.page.tone = (...args) => {
       window.tonesPlayed += 1;
-      return tone(...args);
+      const queued = tone(...args);
+      if (queued) window.tonesQueued += 1;
+      return queued;
     };
   });
 }
@@ -168,6 +172,14 @@ async function main() {
       // A plain 7 names no planet of ten: the command line beeps and starts over.
       await page.keyboard.press('7');
       await page.waitForFunction(() => window.tonesPlayed === 1, { timeout: 5000 });
+    });
+    await check('a key pressed faster than its beeps sound leaves no long tail of sound', async () => {
+      const presses = 40;
+      for (let press = 0; press < presses; ++press) await page.keyboard.press('7');
+      await page.waitForFunction((count) => window.tonesPlayed === count, { timeout: 5000 }, presses + 1);
+      // Each beep lasts 0.25 s: about six fill the 1.5 s a tone may wait.
+      const queued = await page.evaluate(() => window.tonesQueued);
+      assert.ok(queued >= 1 && queued <= 12, `${queued} of ${presses + 1} beeps queued`);
     });
     await check('the message line off, the whole screen is the native one', async () => {
       await type(page, '\x1b4');

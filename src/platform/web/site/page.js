@@ -23,6 +23,8 @@
   // the line steps many times a second, each change of the page's text costs
   // a rendering update, and this row is read only on request.
   const BOTTOM_TEXT_PERIOD = 500;
+  // Seconds of sound a new tone may wait behind (the chime of a step back is 1.2 s).
+  const MOST_SOUND_WAITING = 1.5;
   const PALETTE = [
     0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
     0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
@@ -353,8 +355,12 @@
   }
 
   // The tones play one after another; the context sleeps while nothing sounds.
+  // The game goes on while a tone sounds, so a key held where each press
+  // beeps makes sound faster than it plays: a tone that would wait longer
+  // than the longest sound the game plays at once is left out. Says whether
+  // the tone was queued.
   function tone(hertz, seconds) {
-    if (!audio) return;
+    if (!audio || toneEnd - audio.currentTime > MOST_SOUND_WAITING) return false;
     if (audio.state === 'suspended') audio.resume();
     const start = Math.max(audio.currentTime, toneEnd);
     toneEnd = start + seconds;
@@ -367,6 +373,7 @@
     }
     clearTimeout(silenceTimer);
     silenceTimer = setTimeout(() => audio.suspend(), (toneEnd - audio.currentTime) * 1000 + 200);
+    return true;
   }
 
   // --- Saved games -----------------------------------------------------------
