@@ -35,6 +35,12 @@ struct PlayingStyle {
   // expects still there when its strike lands: a player who attacks sends
   // most of them away in the same turn.
   double enemyKeeps = 1;
+  // With one rival left on the table, sizes a strike on his planet bolder
+  // by this many units of the square root of the defenders for each share
+  // of his ships he was seen sending away: in a game of two every ship he
+  // loses counts as much as one of its own, and the more he sends away the
+  // likelier the planet is emptier still when the strike lands.
+  double duelDaring = 0;
   // Holds ships on a planet that ships seen leaving an opponent's planet
   // could reach in this resolution, enough to beat them, when what the
   // planet is worth times the chance that they head there outweighs the

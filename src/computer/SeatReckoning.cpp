@@ -32,6 +32,7 @@ double planetPoints(double production, double kill) { return kScorePerPlanet + k
 
 SeatReckoning::SeatReckoning(const SeatView& view, const PlayingStyle& style) : view_(view), style_(style) {
   leader_ = strongestRival();
+  duel_ = rivalsOnTable() == 1;
   estimateKeeps();
   for (int p = 1; p <= view.planetCount; ++p) {
     if (!mine(p)) continue;
@@ -65,7 +66,8 @@ double SeatReckoning::averageDefence(int p) const {
 
 // The ships on a neutral planet no report has shown are a guess already: no
 // margin is added to it. Of an enemy planet's shown ships counts the share
-// its owner is reckoned to leave at home, and what it produces until then.
+// its owner is reckoned to leave at home, and what it produces until then;
+// in a duel the strike is the bolder the less he leaves.
 int SeatReckoning::needed(int source, int target, int k) const {
   const double attackerKill = planet(source).killPercent;
   if (neutral(target)) {
@@ -74,9 +76,10 @@ int SeatReckoning::needed(int source, int target, int k) const {
     return attackersNeeded(defenders, defenceKill(target), attackerKill, seen ? kKnownNeutralMargin : 0);
   }
   const SeenPlanet& aim = planet(target);
-  const double defenders =
-      keeps_[static_cast<std::size_t>(aim.owner)] * aim.shipsAtTurnStart + aim.production * (k - 1);
-  return attackersNeeded(defenders, defenceKill(target), attackerKill, style_.margin);
+  const double keeps = keeps_[static_cast<std::size_t>(aim.owner)];
+  const double defenders = keeps * aim.shipsAtTurnStart + aim.production * (k - 1);
+  const double margin = style_.margin - (duel_ ? style_.duelDaring * (1 - keeps) : 0);
+  return attackersNeeded(defenders, defenceKill(target), attackerKill, margin);
 }
 
 // The share of its ships each opponent left at home last turn: what his
@@ -103,6 +106,16 @@ void SeatReckoning::estimateKeeps() {
     const double seen = before[q] > 0 ? std::min(1.0, now[q] / before[q]) : 0;
     keeps_[q] = std::max(style_.enemyKeeps, seen);
   }
+}
+
+// How many opponents hold a planet: those still in the game, as far as the
+// table tells (a player left with fleets alone shows nothing).
+int SeatReckoning::rivalsOnTable() const {
+  std::array<bool, kMaxPlayers + 1> holds{};
+  for (int p = 1; p <= view_.planetCount; ++p) {
+    if (rival(p)) holds[static_cast<std::size_t>(planet(p).owner)] = true;
+  }
+  return static_cast<int>(std::count(holds.begin(), holds.end(), true));
 }
 
 // The opponent whose planets show the highest score: the one to beat.

@@ -54,6 +54,7 @@ class SeatReckoning {
   int landing(const SeenLaunch& launch, int target) const;
   void estimateKeeps();
   int strongestRival() const;
+  int rivalsOnTable() const;
   double aimChance(const SeenLaunch& launch, int p) const;
   int guardAgainstLaunches(int p) const;
   int guardAgainstStrikes(int p, int taken) const;
@@ -62,6 +63,8 @@ class SeatReckoning {
   PlayingStyle style_;
   std::array<double, kMaxPlayers + 1> keeps_{};
   int leader_ = 0;
+  // Whether one opponent alone is left to beat.
+  bool duel_ = false;
   std::array<int, kMaxPlanets + 1> launchGuard_{};
   std::array<int, kMaxPlanets + 1> held_{};
 };

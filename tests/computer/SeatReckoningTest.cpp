@@ -80,5 +80,39 @@ TEST(SeatReckoning, CountsWhatARivalShowsUntilATableShowsHimEmptyingIt) {
   EXPECT_LT(neededOnTurn(2, 40), firstTurn) << "A sent 20 of its 40 away";
 }
 
+// What player 2 reckons to need against the rival home A, which shows 30
+// ships after a table that showed it with 20, 40 or 80 (so that its owner
+// kept all, half or a quarter of them): with A's owner the only rival, the
+// less he keeps the bolder the strike; with a third player's planet on the
+// table, as before. Defence 70 against 40: 1.32 attackers per defender.
+TEST(SeatReckoning, DaresMoreInADuelAgainstARivalWhoSendsHisShipsAway) {
+  struct Case {
+    const char* what;
+    int shownBefore;
+    int duel;
+    int third;
+  };
+  const Case cases[] = {
+      {"A kept all its ships", 20, 41, 41},
+      {"A sent half of them away", 40, 16, 21},
+      {"A sent three quarters away", 80, 5, 11},
+  };
+  const PlayingStyle style{.margin = 0, .enemyKeeps = 0, .duelDaring = 3};
+  for (const Case& c : cases) {
+    for (const int players : {2, 3}) {
+      GameState state = initialGameState();
+      testing::setUpGalaxy(state, players, 3);
+      state.planets[1].shipsAtTurnStart = 30;
+      SeatView view = seatView(state, 2);
+      view.turn = 2;
+      view.earlierTurn = 1;
+      view.earlier = view.planets;
+      view.earlier[1].shipsAtTurnStart = c.shownBefore;
+      EXPECT_EQ(SeatReckoning(view, style).needed(2, 1, 1), players == 2 ? c.duel : c.third)
+          << c.what << ", " << players << " players";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace starwrest
