@@ -25,6 +25,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .jointReach = 2,
               .enemyKeeps = 0,
               .duelDaring = 3,
+              .allOrNothing = 0.6,
               .heldShipCost = 2,
               .aimFalloff = 1,
               .strikeReach = 1,

@@ -41,6 +41,9 @@ struct PlayingStyle {
   // loses counts as much as one of its own, and the more he sends away the
   // likelier the planet is emptier still when the strike lands.
   double duelDaring = 0;
+  // In a duel, takes this share off the rival's kept share when each of his
+  // planets kept all its ships or none (less as they kept alike shares).
+  double allOrNothing = 0;
   // Holds ships on a planet that ships seen leaving an opponent's planet
   // could reach in this resolution, enough to beat them, when what the
   // planet is worth times the chance that they head there outweighs the
