@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "computer/Forecast.h"
 #include "computer/PlayingStyle.h"
 #include "computer/SeatReckoning.h"
 
@@ -25,6 +26,8 @@ class Planner {
       if (board_.mine(p)) at(spare_, p) = board_.planet(p).ships - board_.held(p);
     }
   }
+
+  const SeatReckoning& board() const { return board_; }
 
   std::vector<ComputerOrder> plan() {
     const PlayingStyle& style = board_.style();
@@ -204,9 +207,32 @@ class Planner {
   std::vector<ComputerOrder> orders_;
 };
 
+// An opponent seen striking with at least what the planet showed throws
+// everything at what he can take: the forecast plays him keeping nothing.
+// Those seen striking with less, or not yet seen striking, keep at home the
+// share they were seen to keep.
+constexpr double kAllOutStrike = 1;
+
+// The plan of the style, or the same with the planets it leaves to fall in
+// this resolution striking back at the planets that strike them, whichever
+// the forecast of the next resolutions finds the better.
+std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  Planner own(view, style, random);
+  const std::vector<ComputerOrder> planned = own.plan();
+  std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
+  for (std::size_t q = 1; q < keeps.size(); ++q) {
+    if (view.strikeShare[q].value_or(0) >= kAllOutStrike) keeps[q] = 0;
+  }
+  const Forecast forecast(view, keeps);
+  std::vector<ComputerOrder> countered = forecast.counterstrikes(planned);
+  if (forecast.margin(countered, style.lookAhead) > forecast.margin(planned, style.lookAhead)) return countered;
+  return planned;
+}
+
 }  // namespace
 
 std::vector<ComputerOrder> decideOrders(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  if (style.lookAhead > 0) return lookAhead(view, style, random);
   return Planner(view, style, random).plan();
 }
 

@@ -35,7 +35,7 @@ SeatView seatView(const GameState& state, int player) {
   for (int row = 1; row <= state.fleetCount; ++row) {
     const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
     if (fleet.owner != player) continue;
-    view.fleets.push_back({fleet.destination, fleet.ships});
+    view.fleets.push_back({fleet.destination, fleet.ships, fleet.killPercent, fleet.distanceLeft});
   }
   return view;
 }

@@ -23,10 +23,13 @@ struct SeenPlanet {
   friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
 };
 
-// One of the seat's own fleets in flight.
+// One of the seat's own fleets in flight: its player knows where he sent it
+// and when, so also how far it has still to go.
 struct OwnFleet {
   int destination = 0;
   int ships = 0;
+  int killPercent = 0;
+  float distanceLeft = 0;
   friend bool operator==(const OwnFleet&, const OwnFleet&) = default;
 };
 
