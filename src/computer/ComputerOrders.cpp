@@ -207,11 +207,10 @@ class Planner {
   std::vector<ComputerOrder> orders_;
 };
 
-// An opponent seen striking with at least what the planet showed throws
-// everything at what he can take: the forecast plays him keeping nothing.
-// Those seen striking with less, or not yet seen striking, keep at home the
-// share they were seen to keep.
-constexpr double kAllOutStrike = 1;
+// An opponent seen emptying his planets in this share of his launches or
+// more throws everything at what he can take: the forecast plays him keeping
+// nothing. The others keep at home the share they were seen to keep.
+constexpr double kAllOutLaunches = 0.5;
 
 // The plan of the style, or the same with the planets it leaves to fall in
 // this resolution striking back at the planets that strike them, whichever
@@ -221,7 +220,7 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   const std::vector<ComputerOrder> planned = own.plan();
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
   for (std::size_t q = 1; q < keeps.size(); ++q) {
-    if (view.strikeShare[q].value_or(0) >= kAllOutStrike) keeps[q] = 0;
+    if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
   }
   const Forecast forecast(view, keeps);
   std::vector<ComputerOrder> countered = forecast.counterstrikes(planned);

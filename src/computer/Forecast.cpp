@@ -91,6 +91,7 @@ Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 
                               static_cast<double>(seen.killPercent), distance(seen.source, target) - flown});
   }
   // The others decide this turn from the table as it shows now.
+  launchedNow_ = start_.flights.size();
   const Board shown = start_;
   for (int q = 1; q <= kMaxPlayers; ++q) {
     if (q != view.player) playRule(start_, q, shown);
@@ -189,9 +190,10 @@ std::vector<ComputerOrder> Forecast::counterstrikes(const std::vector<ComputerOr
   for (int s = 1; s <= view_.planetCount; ++s) {
     const SeenPlanet& own = view_.planets[static_cast<std::size_t>(s)];
     if (own.owner != view_.player || after.bodies[static_cast<std::size_t>(s)].owner == view_.player) continue;
-    for (const Flight& flight : board.flights) {
-      if (flight.owner == view_.player || flight.target != s || flight.distanceLeft >= kCountdown) continue;
-      if (flight.source == 0 || arrival(s, flight.source) != 1) continue;
+    for (std::size_t f = launchedNow_; f < board.flights.size(); ++f) {
+      const Flight& flight = board.flights[f];
+      if (flight.owner == view_.player || flight.target != s || arrival(flight.source, s) != 1) continue;
+      if (keeps_[static_cast<std::size_t>(flight.owner)] > 0) continue;
       std::erase_if(changed, [&](const ComputerOrder& o) { return o.source == s; });
       if (own.ships > 0) changed.push_back({s, flight.source, own.ships});
       break;

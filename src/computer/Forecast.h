@@ -25,8 +25,9 @@ class Forecast {
   // production until the end of the game counted.
   double margin(const std::vector<ComputerOrder>& orders, int horizon) const;
   // The orders with each own planet that they leave to fall in this
-  // resolution sending all its ships instead at the planet that strikes it,
-  // which the strike empties, when they land there now.
+  // resolution to a player who keeps nothing at home sending all its ships
+  // instead at the planet that strikes it, which the strike empties, when
+  // they land there now.
   std::vector<ComputerOrder> counterstrikes(const std::vector<ComputerOrder>& orders) const;
 
   struct Body {
@@ -70,6 +71,9 @@ class Forecast {
   std::array<std::array<int, kMaxPlanets + 1>, kMaxPlanets + 1> arrival_{};
   double resolutionsLeft_ = 0;
   Board start_;
+  // The flights of the start from this one on are the others' launches of
+  // this turn.
+  std::size_t launchedNow_ = 0;
 };
 
 // The expected end of a battle: the side whose ships times the square root

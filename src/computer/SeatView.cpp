@@ -28,7 +28,8 @@ SeatView seatView(const GameState& state, int player) {
                 .earlier = {},
                 .launches = {},
                 .neutralShips = {},
-                .strikeShare = {}};
+                .strikeShare = {},
+                .emptyingShare = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }

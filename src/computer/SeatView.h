@@ -65,6 +65,9 @@ struct SeatView {
   // How big each player's strikes on other players' planets were, on
   // average, against what the planet showed in the turn they landed.
   std::array<std::optional<double>, kMaxPlayers + 1> strikeShare{};
+  // The share of each player's launches that took every ship the planet
+  // showed.
+  std::array<std::optional<double>, kMaxPlayers + 1> emptyingShare{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
