@@ -212,9 +212,8 @@ class Planner {
 // nothing. The others keep at home the share they were seen to keep.
 constexpr double kAllOutLaunches = 0.5;
 
-// The plan of the style, or the same with the planets it leaves to fall in
-// this resolution striking back at the planets that strike them, whichever
-// the forecast of the next resolutions finds the better.
+// The plan of the style, or one of its changes that the forecast of the
+// next resolutions finds better.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
   Planner own(view, style, random);
   const std::vector<ComputerOrder> planned = own.plan();
@@ -223,9 +222,17 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
     if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
   }
   const Forecast forecast(view, keeps);
-  std::vector<ComputerOrder> countered = forecast.counterstrikes(planned);
-  if (forecast.margin(countered, style.lookAhead) > forecast.margin(planned, style.lookAhead)) return countered;
-  return planned;
+  std::vector<ComputerOrder> best = planned;
+  double bestMargin = forecast.margin(planned, style.lookAhead);
+  for (std::vector<ComputerOrder> changed :
+       {forecast.counterstrikes(planned), forecast.holdAgainstPartStrikes(planned), forecast.strikesOnEmptied(planned)}) {
+    const double margin = forecast.margin(changed, style.lookAhead);
+    if (margin > bestMargin) {
+      bestMargin = margin;
+      best = std::move(changed);
+    }
+  }
+  return best;
 }
 
 }  // namespace

@@ -25,13 +25,16 @@ constexpr double kGuessedNeutralShips = kNeutralShips.mean() + 1.5;
 constexpr int kRuleReach = 3;
 constexpr double kRuleTravelCost = 8;
 constexpr double kRuleOverkill = 2;
+// Ships that land this many resolutions after a planet emptied itself meet
+// no more than it produced meanwhile.
+constexpr int kStrikeBackReach = 2;
 // Before a player was seen keeping or sending anything, he is taken to
 // keep this share of his ships at home.
 constexpr double kUnseenKeep = 0.5;
 
-double defence(const Forecast::Body& body) { return std::min<double>(kHighestDefenderKill, body.kill + kAverageBonus); }
-
 }  // namespace
+
+double Forecast::defence(const Body& body) { return std::min<double>(kHighestDefenderKill, body.kill + kAverageBonus); }
 
 BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
   if (defenders <= 0) return {true, attackers};
@@ -181,30 +184,85 @@ std::array<double, kMaxPlayers + 1> Forecast::scores(const Board& board, double 
   return score;
 }
 
-std::vector<ComputerOrder> Forecast::counterstrikes(const std::vector<ComputerOrder>& orders) const {
+Forecast::Board Forecast::played(const std::vector<ComputerOrder>& orders) const {
   Board board = start_;
   for (const ComputerOrder& order : orders) launch(board, view_.player, order.source, order.destination, order.ships);
-  Board after = board;
-  resolve(after);
+  return board;
+}
+
+bool Forecast::mine(int p) const { return view_.planets[static_cast<std::size_t>(p)].owner == view_.player; }
+
+bool Forecast::allOut(int player) const { return player != view_.player && keeps_[static_cast<std::size_t>(player)] == 0; }
+
+std::array<int, kMaxPlanets + 1> Forecast::takers(const std::vector<ComputerOrder>& orders) const {
+  Board board = played(orders);
+  resolve(board);
+  std::array<int, kMaxPlanets + 1> taker{};
+  for (int p = 1; p <= view_.planetCount; ++p) {
+    const int owner = board.bodies[static_cast<std::size_t>(p)].owner;
+    if (mine(p) && owner != view_.player) taker[static_cast<std::size_t>(p)] = owner;
+  }
+  return taker;
+}
+
+std::array<int, kMaxPlanets + 1> Forecast::unsent(const std::vector<ComputerOrder>& orders) const {
+  std::array<int, kMaxPlanets + 1> left{};
+  for (int p = 1; p <= view_.planetCount; ++p) {
+    if (mine(p)) left[static_cast<std::size_t>(p)] = view_.planets[static_cast<std::size_t>(p)].ships;
+  }
+  for (const ComputerOrder& order : orders) left[static_cast<std::size_t>(order.source)] -= order.ships;
+  return left;
+}
+
+std::vector<ComputerOrder> Forecast::counterstrikes(const std::vector<ComputerOrder>& orders) const {
+  const std::array<int, kMaxPlanets + 1> taker = takers(orders);
   std::vector<ComputerOrder> changed = orders;
   for (int s = 1; s <= view_.planetCount; ++s) {
-    const SeenPlanet& own = view_.planets[static_cast<std::size_t>(s)];
-    if (own.owner != view_.player || after.bodies[static_cast<std::size_t>(s)].owner == view_.player) continue;
-    for (std::size_t f = launchedNow_; f < board.flights.size(); ++f) {
-      const Flight& flight = board.flights[f];
-      if (flight.owner == view_.player || flight.target != s || arrival(flight.source, s) != 1) continue;
-      if (keeps_[static_cast<std::size_t>(flight.owner)] > 0) continue;
+    const int q = taker[static_cast<std::size_t>(s)];
+    if (q == 0 || !allOut(q)) continue;
+    for (std::size_t f = launchedNow_; f < start_.flights.size(); ++f) {
+      const Flight& strike = start_.flights[f];
+      if (strike.owner != q || strike.target != s || arrival(s, strike.source) > kStrikeBackReach) continue;
       std::erase_if(changed, [&](const ComputerOrder& o) { return o.source == s; });
-      if (own.ships > 0) changed.push_back({s, flight.source, own.ships});
+      const int ships = view_.planets[static_cast<std::size_t>(s)].ships;
+      if (ships > 0) changed.push_back({s, strike.source, ships});
       break;
     }
   }
   return changed;
 }
 
+std::vector<ComputerOrder> Forecast::holdAgainstPartStrikes(const std::vector<ComputerOrder>& orders) const {
+  const std::array<int, kMaxPlanets + 1> taker = takers(orders);
+  std::vector<ComputerOrder> changed = orders;
+  std::erase_if(changed, [&](const ComputerOrder& o) {
+    const int q = taker[static_cast<std::size_t>(o.source)];
+    return q != 0 && !allOut(q);
+  });
+  return changed;
+}
+
+std::vector<ComputerOrder> Forecast::strikesOnEmptied(const std::vector<ComputerOrder>& orders) const {
+  std::array<int, kMaxPlanets + 1> left = unsent(orders);
+  std::array<bool, kMaxPlanets + 1> struck{};
+  std::vector<ComputerOrder> changed = orders;
+  for (std::size_t f = launchedNow_; f < start_.flights.size(); ++f) {
+    const Flight& launched = start_.flights[f];
+    const int r = launched.source;
+    if (!allOut(launched.owner) || struck[static_cast<std::size_t>(r)]) continue;
+    struck[static_cast<std::size_t>(r)] = true;
+    for (int s = 1; s <= view_.planetCount; ++s) {
+      int& ships = left[static_cast<std::size_t>(s)];
+      if (!mine(s) || ships <= 0 || arrival(s, r) > kStrikeBackReach) continue;
+      changed.push_back({s, r, ships});
+      ships = 0;
+    }
+  }
+  return changed;
+}
+
 double Forecast::margin(const std::vector<ComputerOrder>& orders, int horizon) const {
-  Board board = start_;
-  for (const ComputerOrder& order : orders) launch(board, view_.player, order.source, order.destination, order.ships);
+  Board board = played(orders);
   const int steps = static_cast<int>(std::min<double>(horizon, resolutionsLeft_));
   for (int step = 0; step < steps; ++step) {
     if (step > 0) {

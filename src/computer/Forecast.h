@@ -24,12 +24,20 @@ class Forecast {
   // resolutions, or fewer when the game ends before, with every planet's
   // production until the end of the game counted.
   double margin(const std::vector<ComputerOrder>& orders, int horizon) const;
-  // The orders with each own planet that they leave to fall in this
-  // resolution to a player who keeps nothing at home sending all its ships
-  // instead at the planet that strikes it, which the strike empties, when
-  // they land there now.
+  // Changes to a plan, for the forecast to weigh. A player the forecast
+  // plays as keeping nothing empties the planets he strikes from:
+  // - each own planet the orders leave to fall to such a player sends all
+  //   its ships instead at the planet that strikes it, when they land there
+  //   within two resolutions;
   std::vector<ComputerOrder> counterstrikes(const std::vector<ComputerOrder>& orders) const;
+  // - the ships the orders leave on own planets go to the planets such
+  //   players empty now, where they land within two resolutions;
+  std::vector<ComputerOrder> strikesOnEmptied(const std::vector<ComputerOrder>& orders) const;
+  // - each own planet the orders leave to fall to a player who keeps ships
+  //   at home, and so strikes with a part of his, keeps all its ships.
+  std::vector<ComputerOrder> holdAgainstPartStrikes(const std::vector<ComputerOrder>& orders) const;
 
+ private:
   struct Body {
     int owner = 0;
     double ships = 0;
@@ -49,16 +57,23 @@ class Forecast {
     std::vector<Flight> flights;
   };
 
-  // The board as the seat expects it when its entry begins, the other
-  // players' launches of this turn included.
-  const Board& start() const { return start_; }
+  // The kill percentage of the planet's defence on an average roll.
+  static double defence(const Body& body);
+  // The board with the orders sent.
+  Board played(const std::vector<ComputerOrder>& orders) const;
   // One resolution of the board: countdown, arrivals, production.
   void resolve(Board& board) const;
   // Each player's score on the board, as the standings count it, with the
   // production of `resolutionsAfter` more resolutions.
   std::array<double, kMaxPlayers + 1> scores(const Board& board, double resolutionsAfter) const;
-
- private:
+  bool mine(int p) const;
+  // Whether the forecast plays the player as keeping nothing at home.
+  bool allOut(int player) const;
+  // Who takes each own planet in this resolution if the orders go; 0 for
+  // those that stay the seat's.
+  std::array<int, kMaxPlanets + 1> takers(const std::vector<ComputerOrder>& orders) const;
+  // The ships the orders leave on each own planet.
+  std::array<int, kMaxPlanets + 1> unsent(const std::vector<ComputerOrder>& orders) const;
   void launch(Board& board, int player, int source, int target, double ships) const;
   void playRule(Board& board, int player, const Board& shown) const;
   void arrive(Board& board, const Flight& flight) const;
@@ -76,9 +91,10 @@ class Forecast {
   std::size_t launchedNow_ = 0;
 };
 
-// The expected end of a battle: the side whose ships times the square root
-// of their kill percentage is larger wins, and loses about the other's
-// ships times the kill ratio over the odds of one exchange.
+// The expected end of a battle, fought as one exchange after another at odds
+// fixed by both sides' ships times kill percentage: the side whose ships
+// times the square root of its kill percentage is larger wins, and loses
+// the other's ships times the other's share of the exchanges over its own.
 struct BattleResult {
   bool taken = false;
   double ships = 0;
