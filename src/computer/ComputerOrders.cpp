@@ -212,8 +212,17 @@ class Planner {
 // nothing. The others keep at home the share they were seen to keep.
 constexpr double kAllOutLaunches = 0.5;
 
-// The plan of the style, or one of its changes that the forecast of the
-// next resolutions finds better.
+// The style without its keeping of ships against the strikes the table
+// allows, for the forecast to weigh what they would save.
+PlayingStyle unguarded(const PlayingStyle& style) {
+  PlayingStyle bolder = style;
+  bolder.strikeReach = 0;
+  return bolder;
+}
+
+// The plan of the style, the same without its guard against strikes, or
+// one of the changes to the plan, whichever the forecast of the next
+// resolutions finds best.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
   Planner own(view, style, random);
   const std::vector<ComputerOrder> planned = own.plan();
@@ -224,14 +233,17 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   const Forecast forecast(view, keeps);
   std::vector<ComputerOrder> best = planned;
   double bestMargin = forecast.margin(planned, style.lookAhead);
-  for (std::vector<ComputerOrder> changed :
-       {forecast.counterstrikes(planned), forecast.holdAgainstPartStrikes(planned), forecast.strikesOnEmptied(planned)}) {
-    const double margin = forecast.margin(changed, style.lookAhead);
+  const auto weigh = [&](std::vector<ComputerOrder> orders) {
+    const double margin = forecast.margin(orders, style.lookAhead);
     if (margin > bestMargin) {
       bestMargin = margin;
-      best = std::move(changed);
+      best = std::move(orders);
     }
-  }
+  };
+  weigh(forecast.counterstrikes(planned));
+  weigh(forecast.holdAgainstPartStrikes(planned));
+  weigh(forecast.strikesOnEmptied(planned));
+  weigh(Planner(view, unguarded(style), random).plan());
   return best;
 }
 

@@ -65,9 +65,9 @@ struct PlayingStyle {
   bool lastShipsInFlight = false;
   // Plays its plan through this many resolutions ahead, and a few changes
   // to it (striking back, striking planets emptied by their launches,
-  // holding a planet against a strike it can beat), and sends the one that
-  // leaves the seat furthest ahead of the best other player; 0 sends the
-  // plan as it is.
+  // holding a planet against a strike it can beat, keeping nothing against
+  // the strikes the table allows), and sends the one that leaves the seat
+  // furthest ahead of the best other player; 0 sends the plan as it is.
   int lookAhead = 0;
 };
 
