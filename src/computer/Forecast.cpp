@@ -28,8 +28,8 @@ constexpr double kRuleOverkill = 2;
 // Ships that land this many resolutions after a planet emptied itself meet
 // no more than it produced meanwhile.
 constexpr int kStrikeBackReach = 2;
-// Before a player was seen keeping or sending anything, he is taken to
-// keep this share of his ships at home.
+// Without the table of the turn before, which shows what each player kept,
+// every player is taken to keep this share of his ships at home.
 constexpr double kUnseenKeep = 0.5;
 
 }  // namespace
