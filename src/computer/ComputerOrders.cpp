@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "computer/Forecast.h"
 #include "computer/PlayingStyle.h"
 #include "computer/SeatReckoning.h"
 
@@ -25,6 +26,8 @@ class Planner {
       if (board_.mine(p)) at(spare_, p) = board_.planet(p).ships - board_.held(p);
     }
   }
+
+  const SeatReckoning& board() const { return board_; }
 
   std::vector<ComputerOrder> plan() {
     const PlayingStyle& style = board_.style();
@@ -204,9 +207,50 @@ class Planner {
   std::vector<ComputerOrder> orders_;
 };
 
+// An opponent seen emptying his planets in this share of his launches or
+// more throws everything at what he can take: the forecast plays him keeping
+// nothing. The others keep at home the share they were seen to keep.
+constexpr double kAllOutLaunches = 0.5;
+
+// The style without its keeping of ships against the strikes the table
+// allows, for the forecast to weigh what they would save.
+PlayingStyle unguarded(const PlayingStyle& style) {
+  PlayingStyle bolder = style;
+  bolder.strikeReach = 0;
+  return bolder;
+}
+
+// The plan of the style, the same without its guard against strikes, or
+// one of the changes to the plan, whichever the forecast of the next
+// resolutions finds best.
+std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  Planner own(view, style, random);
+  const std::vector<ComputerOrder> planned = own.plan();
+  std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
+  for (std::size_t q = 1; q < keeps.size(); ++q) {
+    if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
+  }
+  const Forecast forecast(view, keeps);
+  std::vector<ComputerOrder> best = planned;
+  double bestMargin = forecast.margin(planned, style.lookAhead);
+  const auto weigh = [&](std::vector<ComputerOrder> orders) {
+    const double margin = forecast.margin(orders, style.lookAhead);
+    if (margin > bestMargin) {
+      bestMargin = margin;
+      best = std::move(orders);
+    }
+  };
+  weigh(forecast.counterstrikes(planned));
+  weigh(forecast.holdAgainstPartStrikes(planned));
+  weigh(forecast.strikesOnEmptied(planned));
+  weigh(Planner(view, unguarded(style), random).plan());
+  return best;
+}
+
 }  // namespace
 
 std::vector<ComputerOrder> decideOrders(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  if (style.lookAhead > 0) return lookAhead(view, style, random);
   return Planner(view, style, random).plan();
 }
 

@@ -32,7 +32,8 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .strikeShare = 0.3,
               .travelCost = 8,
               .forward = true,
-              .lastShipsInFlight = true};
+              .lastShipsInFlight = true,
+              .lookAhead = 4};
   }
   return {};
 }

@@ -72,6 +72,12 @@ struct PlayingStyle {
   // then to an own planet too far to arrive before the game ends: ships in
   // flight count more.
   bool lastShipsInFlight = false;
+  // Plays its plan through this many resolutions ahead, and a few changes
+  // to it (striking back, striking planets emptied by their launches,
+  // holding a planet against a strike it can beat, keeping nothing against
+  // the strikes the table allows), and sends the one that leaves the seat
+  // furthest ahead of the best other player; 0 sends the plan as it is.
+  int lookAhead = 0;
 };
 
 PlayingStyle playingStyle(ComputerLevel level);

@@ -45,6 +45,8 @@ class SeatReckoning {
   // Whether ships could land on the planet in this resolution: launches seen
   // that land now, or ships any opponent's planet in reach sends now.
   bool reachableNow(int p) const;
+  // The share of his ships each player is reckoned to leave at home.
+  const std::array<double, kMaxPlayers + 1>& keeps() const { return keeps_; }
   // How near the planet lies to the nearest planet still to take.
   float frontDistance(int p) const;
 
