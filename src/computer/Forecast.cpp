@@ -114,7 +114,8 @@ void Forecast::launch(Board& board, int player, int source, int target, double s
 
 // Each planet of the player strikes the planet in reach that it takes at
 // the least cost in ships and travel for what the planet is worth, as the
-// board showed at the start of the turn.
+// board showed at the start of the turn, with up to twice what it needs; a
+// player who keeps nothing at home sends every ship.
 void Forecast::playRule(Board& board, int player, const Board& shown) const {
   const double left = resolutionsLeft_;
   for (int s = 1; s <= view_.planetCount; ++s) {
@@ -141,7 +142,7 @@ void Forecast::playRule(Board& board, int player, const Board& shown) const {
         bestNeed = need;
       }
     }
-    if (best != 0) launch(board, player, s, best, std::min(spare, kRuleOverkill * bestNeed));
+    if (best != 0) launch(board, player, s, best, allOut(player) ? spare : std::min(spare, kRuleOverkill * bestNeed));
   }
 }
 

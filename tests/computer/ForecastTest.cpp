@@ -33,12 +33,12 @@ TEST(Forecast, SettlesABattleByItsExpectedResult) {
 }
 
 // The seat, player 2, holds B with 16 ships next to player 1's A, which
-// shows 30, in turn 19 of 20; the table of turn 18 was noted.
-SeatView duel() {
+// shows 30 unless told, in turn 19 of 20; the table of turn 18 was noted.
+SeatView duel(int shownOnA = 30) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 2);
   state.turn = 19;
-  state.planets[1].shipsAtTurnStart = 30;
+  state.planets[1].shipsAtTurnStart = shownOnA;
   state.planets[2].ships = 16;
   state.planets[2].shipsAtTurnStart = 16;
   SeatView view = seatView(state, 2);
@@ -65,6 +65,20 @@ TEST(Forecast, PlaysTheNextResolutionOfADuel) {
   const double ownA = 30 + 26 + 60 + 40 + 10;
   const double theirB = 30 + 40 + 60 + 40 + 10;
   EXPECT_NEAR(forecast.margin(back, 1), ownA - theirB, 1e-9) << "the homes change hands";
+}
+
+// Twice the 22 ships B needs is less than 60: a player who keeps nothing
+// still empties A, and B's 16 take it as they take it from 30.
+TEST(Forecast, APlayerWhoKeepsNothingSendsEveryShip) {
+  for (const int shownOnA : {30, 60}) {
+    const SeatView view = duel(shownOnA);
+    const Forecast forecast(view, kNobodyKeeps);
+    const std::vector<ComputerOrder> back = forecast.counterstrikes({});
+    ASSERT_EQ(back, (std::vector<ComputerOrder>{{2, 1, 16}})) << shownOnA;
+    const double ownA = 30 + 26 + 60 + 40 + 10;
+    const double theirB = 30 + (shownOnA + 10) + 60 + 40 + 10;
+    EXPECT_NEAR(forecast.margin(back, 1), ownA - theirB, 1e-9) << shownOnA;
+  }
 }
 
 TEST(Forecast, StrikesBackAndStrikesEmptiedPlanetsOnlyAgainstPlayersWhoKeepNothing) {
