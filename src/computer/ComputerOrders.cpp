@@ -163,7 +163,8 @@ class Planner {
   }
 
   // Idle ships move to a near own planet closer to the planets still to
-  // take, so that they join the next strike from there.
+  // take, so that they join the next strike from there, or, for a style
+  // that weighs it, to one whose kill percentage makes them strike harder.
   void moveForward() {
     std::array<float, kMaxPlanets + 1> front{};
     for (int p = 1; p <= planets(); ++p) {
@@ -172,16 +173,28 @@ class Planner {
     for (int s = 1; s <= planets(); ++s) {
       if (!board_.mine(s) || spare(s) < kSmallestTransfer) continue;
       int best = s;
+      int strongest = s;
       for (int f = 1; f <= planets(); ++f) {
-        if (!board_.mine(f) || board_.arrival(s, f) > 2) continue;
-        // Ships that would arrive too late to strike from there stay.
-        if (board_.arrival(s, f) + 1 > board_.resolutionsLeft()) continue;
-        const int lands = board_.view().turn + board_.arrival(s, f) - 1;
-        if (board_.style().forwardOutOfReach && board_.threatenedUntil(f, lands)) continue;
+        if (!reachesInTime(s, f)) continue;
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
+        if (board_.planet(f).killPercent > board_.planet(strongest).killPercent) strongest = f;
+      }
+      const double strongerKill = board_.style().strongerKill;
+      if (strongerKill > 0 && board_.planet(strongest).killPercent >= strongerKill * board_.planet(s).killPercent) {
+        best = strongest;
       }
       if (best != s) send(s, best, spare(s));
     }
+  }
+
+  // Whether idle ships of s may move to the own planet f: it lies near, they
+  // land in time to strike from there, and (for a careful style) no ships
+  // seen leaving an opponent's planet take it before.
+  bool reachesInTime(int s, int f) {
+    if (!board_.mine(f) || board_.arrival(s, f) > 2) return false;
+    if (board_.arrival(s, f) + 1 > board_.resolutionsLeft()) return false;
+    const int lands = board_.view().turn + board_.arrival(s, f) - 1;
+    return !(board_.style().forwardOutOfReach && board_.threatenedUntil(f, lands));
   }
 
   // In the last turn ships in flight count more than ships at base: the

@@ -32,6 +32,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .strikeShare = 0.3,
               .travelCost = 8,
               .forward = true,
+              .strongerKill = 1.5,
               .lastShipsInFlight = true,
               .lookAhead = 4};
   }

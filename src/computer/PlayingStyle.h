@@ -68,6 +68,11 @@ struct PlayingStyle {
   // Moves them only to a planet that ships seen leaving an opponent's planet
   // cannot take before they land there.
   bool forwardOutOfReach = false;
+  // Moves idle ships instead to a near own planet whose kill percentage is
+  // at least this many times their planet's: a fleet fights with the kill
+  // percentage of the planet it leaves, so they strike harder from there;
+  // 0 moves none for that.
+  double strongerKill = 0;
   // In the last turn sends the spare ships of planets nothing can reach
   // then to an own planet too far to arrive before the game ends: ships in
   // flight count more.

@@ -126,6 +126,33 @@ TEST(ComputerOrders, NormalMovesIdleShipsOnlyWhereNoLaunchSeenCanTakeThemFirst) 
   }
 }
 
+// B's 8 idle ships and its own empty D next to it, no nearer to the planets
+// to take: a fleet fights with the kill percentage of the planet it leaves.
+TEST(ComputerOrders, HardMovesIdleShipsWhereTheyStrikeHarder) {
+  GameState state = idleShipsGalaxy();
+  testing::placePlanets(state, {{1, 1}, {16, 16}, {8, 8}, {16, 15}});
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    int killOfB;
+    int killOfD;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"hard, twice the kill", ComputerLevel::hard, 20, 40, {{2, 4, 8}}},
+      {"hard, half as much again", ComputerLevel::hard, 30, 45, {{2, 4, 8}}},
+      {"hard, a third more", ComputerLevel::hard, 30, 40, {}},
+      {"hard, a weaker planet", ComputerLevel::hard, 40, 20, {}},
+      {"normal only moves towards the planets to take", ComputerLevel::normal, 20, 40, {}},
+  };
+  for (const Case& c : cases) {
+    state.planets[2].killPercent = c.killOfB;
+    state.planets[4].killPercent = c.killOfD;
+    RandomSource random(1);
+    EXPECT_EQ(decideOrders(seatView(state, 2), c.level, random), c.orders) << c.what;
+  }
+}
+
 TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 20);
