@@ -20,7 +20,7 @@ int resolutionsBetween(const SeenPlanet& from, const SeenPlanet& to) {
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin) {
   if (defenders <= 0) return 1;
   const double even = defenders * std::sqrt(defenderKill / std::max(attackerKill, 1.0));
-  return static_cast<int>(std::ceil(even + margin * std::sqrt(defenders))) + 1;
+  return std::max(1, static_cast<int>(std::ceil(even + margin * std::sqrt(defenders))) + 1);
 }
 
 // The same fight seen from the other side: no attackers need no defenders.

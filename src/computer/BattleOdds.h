@@ -16,7 +16,8 @@ int resolutionsBetween(const SeenPlanet& from, const SeenPlanet& to);
 // costs one side one ship, the attackers' chance growing with their ships
 // times their kill percentage, so a fleet needs about defenders times the
 // square root of the kill ratio; `margin` adds attackers for the luck of
-// the dice, in units of the square root of the defenders.
+// the dice, in units of the square root of the defenders (below 0, fewer
+// for a gamble; never fewer than one ship).
 int attackersNeeded(double defenders, double defenderKill, double attackerKill, double margin);
 
 // The defenders of the given kill percentage that beat this many attackers

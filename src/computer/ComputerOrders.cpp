@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "computer/Forecast.h"
 #include "computer/PlayingStyle.h"
 #include "computer/SeatReckoning.h"
 
@@ -25,6 +26,8 @@ class Planner {
       if (board_.mine(p)) at(spare_, p) = board_.planet(p).ships - board_.held(p);
     }
   }
+
+  const SeatReckoning& board() const { return board_; }
 
   std::vector<ComputerOrder> plan() {
     const PlayingStyle& style = board_.style();
@@ -160,7 +163,8 @@ class Planner {
   }
 
   // Idle ships move to a near own planet closer to the planets still to
-  // take, so that they join the next strike from there.
+  // take, so that they join the next strike from there, or, for a style
+  // that weighs it, to one whose kill percentage makes them strike harder.
   void moveForward() {
     std::array<float, kMaxPlanets + 1> front{};
     for (int p = 1; p <= planets(); ++p) {
@@ -169,16 +173,28 @@ class Planner {
     for (int s = 1; s <= planets(); ++s) {
       if (!board_.mine(s) || spare(s) < kSmallestTransfer) continue;
       int best = s;
+      int strongest = s;
       for (int f = 1; f <= planets(); ++f) {
-        if (!board_.mine(f) || board_.arrival(s, f) > 2) continue;
-        // Ships that would arrive too late to strike from there stay.
-        if (board_.arrival(s, f) + 1 > board_.resolutionsLeft()) continue;
-        const int lands = board_.view().turn + board_.arrival(s, f) - 1;
-        if (board_.style().forwardOutOfReach && board_.threatenedUntil(f, lands)) continue;
+        if (!reachesInTime(s, f)) continue;
         if (front[static_cast<std::size_t>(f)] + 1 < front[static_cast<std::size_t>(best)]) best = f;
+        if (board_.planet(f).killPercent > board_.planet(strongest).killPercent) strongest = f;
+      }
+      const double strongerKill = board_.style().strongerKill;
+      if (strongerKill > 0 && board_.planet(strongest).killPercent >= strongerKill * board_.planet(s).killPercent) {
+        best = strongest;
       }
       if (best != s) send(s, best, spare(s));
     }
+  }
+
+  // Whether idle ships of s may move to the own planet f: it lies near, they
+  // land in time to strike from there, and (for a careful style) no ships
+  // seen leaving an opponent's planet take it before.
+  bool reachesInTime(int s, int f) {
+    if (!board_.mine(f) || board_.arrival(s, f) > 2) return false;
+    if (board_.arrival(s, f) + 1 > board_.resolutionsLeft()) return false;
+    const int lands = board_.view().turn + board_.arrival(s, f) - 1;
+    return !(board_.style().forwardOutOfReach && board_.threatenedUntil(f, lands));
   }
 
   // In the last turn ships in flight count more than ships at base: the
@@ -204,9 +220,50 @@ class Planner {
   std::vector<ComputerOrder> orders_;
 };
 
+// An opponent seen emptying his planets in this share of his launches or
+// more throws everything at what he can take: the forecast plays him keeping
+// nothing. The others keep at home the share they were seen to keep.
+constexpr double kAllOutLaunches = 0.5;
+
+// The style without its keeping of ships against the strikes the table
+// allows, for the forecast to weigh what they would save.
+PlayingStyle unguarded(const PlayingStyle& style) {
+  PlayingStyle bolder = style;
+  bolder.strikeReach = 0;
+  return bolder;
+}
+
+// The plan of the style, the same without its guard against strikes, or
+// one of the changes to the plan, whichever the forecast of the next
+// resolutions finds best.
+std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  Planner own(view, style, random);
+  const std::vector<ComputerOrder> planned = own.plan();
+  std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
+  for (std::size_t q = 1; q < keeps.size(); ++q) {
+    if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
+  }
+  const Forecast forecast(view, keeps);
+  std::vector<ComputerOrder> best = planned;
+  double bestMargin = forecast.margin(planned, style.lookAhead);
+  const auto weigh = [&](std::vector<ComputerOrder> orders) {
+    const double margin = forecast.margin(orders, style.lookAhead);
+    if (margin > bestMargin) {
+      bestMargin = margin;
+      best = std::move(orders);
+    }
+  };
+  weigh(forecast.counterstrikes(planned));
+  weigh(forecast.holdAgainstPartStrikes(planned));
+  weigh(forecast.strikesOnEmptied(planned));
+  weigh(Planner(view, unguarded(style), random).plan());
+  return best;
+}
+
 }  // namespace
 
 std::vector<ComputerOrder> decideOrders(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  if (style.lookAhead > 0) return lookAhead(view, style, random);
   return Planner(view, style, random).plan();
 }
 

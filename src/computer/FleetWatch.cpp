@@ -35,7 +35,11 @@ void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<Arr
       if (now.owner != before.owner) continue;
       left = before.shipsAtTurnStart + reinforced + now.production - now.shipsAtTurnStart;
     }
-    if (left > 0) watch.launches.push_back({before.owner, p, watch.tableTurn, left, before.killPercent});
+    if (left <= 0) continue;
+    watch.launches.push_back({before.owner, p, watch.tableTurn, left, before.killPercent});
+    LaunchHabits& habits = watch.habits[static_cast<std::size_t>(before.owner)];
+    ++habits.launches;
+    if (left >= before.shipsAtTurnStart + reinforced) ++habits.emptying;
   }
 }
 
@@ -133,6 +137,8 @@ SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::v
   for (std::size_t q = 1; q < watch.strikes.size(); ++q) {
     const StrikeSizes& sizes = watch.strikes[q];
     if (sizes.count > 0) view.strikeShare[q] = sizes.shares / sizes.count;
+    const LaunchHabits& habits = watch.habits[q];
+    if (habits.launches > 0) view.emptyingShare[q] = static_cast<double>(habits.emptying) / habits.launches;
   }
   return view;
 }

@@ -13,6 +13,12 @@ struct StrikeSizes {
   double shares = 0;
 };
 
+// How often a player's launches took every ship the planet showed.
+struct LaunchHabits {
+  int launches = 0;
+  int emptying = 0;
+};
+
 // What a watchful person notes from the planet tables and the reports at
 // the table: ships that left a player's planet in a turn (the planet showed
 // fewer than it held, produced and was sent) and have not yet been
@@ -30,6 +36,7 @@ struct FleetWatch {
   // Each player's strikes on other players' planets: how many, and the sum
   // of their ships against what the planet showed in the turn they landed.
   std::array<StrikeSizes, kMaxPlayers + 1> strikes{};
+  std::array<LaunchHabits, kMaxPlayers + 1> habits{};
 };
 
 // Takes in the turn's table and the reports of the resolution before it:

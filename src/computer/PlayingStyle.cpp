@@ -19,18 +19,22 @@ PlayingStyle playingStyle(ComputerLevel level) {
       return {.neutralDefenders = kNeutralShips.highest() - 1,
               .defenceBonus = kDefenceBonusBase + 1,
               .margin = 0,
-              .overkill = 5,
+              .overkill = 20,
               .neutralOverkill = 3,
               .joinStrikes = true,
               .jointReach = 2,
               .enemyKeeps = 0,
+              .duelDaring = 3,
+              .allOrNothing = 0.6,
               .heldShipCost = 2,
               .aimFalloff = 1,
               .strikeReach = 1,
               .strikeShare = 0.3,
               .travelCost = 8,
               .forward = true,
-              .lastShipsInFlight = true};
+              .strongerKill = 1.5,
+              .lastShipsInFlight = true,
+              .lookAhead = 4};
   }
   return {};
 }

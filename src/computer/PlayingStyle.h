@@ -35,6 +35,15 @@ struct PlayingStyle {
   // expects still there when its strike lands: a player who attacks sends
   // most of them away in the same turn.
   double enemyKeeps = 1;
+  // With one rival left on the table, sizes a strike on his planet bolder
+  // by this many units of the square root of the defenders for each share
+  // of his ships he was seen sending away: in a game of two every ship he
+  // loses counts as much as one of its own, and the more he sends away the
+  // likelier the planet is emptier still when the strike lands.
+  double duelDaring = 0;
+  // In a duel, takes this share off the rival's kept share when each of his
+  // planets kept all its ships or none (less as they kept alike shares).
+  double allOrNothing = 0;
   // Holds ships on a planet that ships seen leaving an opponent's planet
   // could reach in this resolution, enough to beat them, when what the
   // planet is worth times the chance that they head there outweighs the
@@ -59,10 +68,21 @@ struct PlayingStyle {
   // Moves them only to a planet that ships seen leaving an opponent's planet
   // cannot take before they land there.
   bool forwardOutOfReach = false;
+  // Moves idle ships instead to a near own planet whose kill percentage is
+  // at least this many times their planet's: a fleet fights with the kill
+  // percentage of the planet it leaves, so they strike harder from there;
+  // 0 moves none for that.
+  double strongerKill = 0;
   // In the last turn sends the spare ships of planets nothing can reach
   // then to an own planet too far to arrive before the game ends: ships in
   // flight count more.
   bool lastShipsInFlight = false;
+  // Plays its plan through this many resolutions ahead, and a few changes
+  // to it (striking back, striking planets emptied by their launches,
+  // holding a planet against a strike it can beat, keeping nothing against
+  // the strikes the table allows), and sends the one that leaves the seat
+  // furthest ahead of the best other player; 0 sends the plan as it is.
+  int lookAhead = 0;
 };
 
 PlayingStyle playingStyle(ComputerLevel level);

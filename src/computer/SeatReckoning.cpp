@@ -25,6 +25,15 @@ constexpr double kKnownNeutralMargin = 2;
 // Farther than any two planets lie apart.
 constexpr float kFar = 100;
 
+// How far an opponent's planets went to all or nothing, from 0 when each
+// kept the same share of its ships to 1 when each kept all or none: one
+// less the mean of share x (1 - share) over his planets against what it
+// would be if each had kept the mean share.
+double allOrNothing(double meanShare, double meanMixed) {
+  if (meanShare <= 0 || meanShare >= 1) return 0;
+  return 1 - meanMixed / (meanShare * (1 - meanShare));
+}
+
 // What an owned planet scores besides its ships.
 double planetPoints(double production, double kill) { return kScorePerPlanet + kScorePerProduction * production + kill; }
 
@@ -32,6 +41,7 @@ double planetPoints(double production, double kill) { return kScorePerPlanet + k
 
 SeatReckoning::SeatReckoning(const SeatView& view, const PlayingStyle& style) : view_(view), style_(style) {
   leader_ = strongestRival();
+  duel_ = rivalsOnTable() == 1;
   estimateKeeps();
   for (int p = 1; p <= view.planetCount; ++p) {
     if (!mine(p)) continue;
@@ -65,7 +75,8 @@ double SeatReckoning::averageDefence(int p) const {
 
 // The ships on a neutral planet no report has shown are a guess already: no
 // margin is added to it. Of an enemy planet's shown ships counts the share
-// its owner is reckoned to leave at home, and what it produces until then.
+// its owner is reckoned to leave at home, and what it produces until then;
+// in a duel the strike is the bolder the less he leaves.
 int SeatReckoning::needed(int source, int target, int k) const {
   const double attackerKill = planet(source).killPercent;
   if (neutral(target)) {
@@ -74,35 +85,56 @@ int SeatReckoning::needed(int source, int target, int k) const {
     return attackersNeeded(defenders, defenceKill(target), attackerKill, seen ? kKnownNeutralMargin : 0);
   }
   const SeenPlanet& aim = planet(target);
-  const double defenders =
-      keeps_[static_cast<std::size_t>(aim.owner)] * aim.shipsAtTurnStart + aim.production * (k - 1);
-  return attackersNeeded(defenders, defenceKill(target), attackerKill, style_.margin);
+  const double keeps = keeps_[static_cast<std::size_t>(aim.owner)];
+  const double defenders = keeps * aim.shipsAtTurnStart + aim.production * (k - 1);
+  const double margin = style_.margin - (duel_ ? style_.duelDaring * (1 - keeps) : 0);
+  return attackersNeeded(defenders, defenceKill(target), attackerKill, margin);
 }
 
-// The share of its ships each opponent left at home last turn: what his
-// planets show now, less what they produced, against what they showed the
-// turn before. Without that table, or below it, the style's guess. In the
-// first turn nobody has sent anything yet, and every ship shown counts.
+// The share of its ships each opponent left at home last turn: what each
+// of his planets shows now, less what it produced, against what it showed
+// the turn before, weighed by that. Without that table, or below it, the
+// style's guess. In the first turn nobody has sent anything yet, and every
+// ship shown counts. In a duel a rival whose planets each kept all or sent
+// all is reckoned to keep less: a strike sized for his average share is too
+// big for a planet he emptied and too small for one he did not, so it is
+// sized nearer the empty one.
 void SeatReckoning::estimateKeeps() {
   if (view_.turn == 1) {
     keeps_.fill(1);
     return;
   }
-  std::array<double, kMaxPlayers + 1> now{};
   std::array<double, kMaxPlayers + 1> before{};
+  std::array<double, kMaxPlayers + 1> kept{};
+  std::array<double, kMaxPlayers + 1> mixed{};
   if (view_.earlierTurn == view_.turn - 1) {
     for (int p = 1; p <= view_.planetCount; ++p) {
       const SeenPlanet& seen = planet(p);
       const SeenPlanet& earlier = view_.earlier[static_cast<std::size_t>(p)];
-      if (seen.owner == 0 || seen.owner != earlier.owner) continue;
-      now[static_cast<std::size_t>(seen.owner)] += std::max(0, seen.shipsAtTurnStart - seen.production);
-      before[static_cast<std::size_t>(seen.owner)] += earlier.shipsAtTurnStart;
+      if (seen.owner == 0 || seen.owner != earlier.owner || earlier.shipsAtTurnStart == 0) continue;
+      const auto q = static_cast<std::size_t>(seen.owner);
+      const double shown = earlier.shipsAtTurnStart;
+      const double share = std::min(1.0, std::max(0, seen.shipsAtTurnStart - seen.production) / shown);
+      before[q] += shown;
+      kept[q] += shown * share;
+      mixed[q] += shown * share * (1 - share);
     }
   }
+  const double gamble = duel_ ? style_.allOrNothing : 0;
   for (std::size_t q = 0; q < keeps_.size(); ++q) {
-    const double seen = before[q] > 0 ? std::min(1.0, now[q] / before[q]) : 0;
-    keeps_[q] = std::max(style_.enemyKeeps, seen);
+    const double share = before[q] > 0 ? kept[q] / before[q] : 0;
+    keeps_[q] = std::max(style_.enemyKeeps, share * (1 - gamble * allOrNothing(share, mixed[q] / std::max(1.0, before[q]))));
   }
+}
+
+// How many opponents hold a planet: those still in the game, as far as the
+// table tells (a player left with fleets alone shows nothing).
+int SeatReckoning::rivalsOnTable() const {
+  std::array<bool, kMaxPlayers + 1> holds{};
+  for (int p = 1; p <= view_.planetCount; ++p) {
+    if (rival(p)) holds[static_cast<std::size_t>(planet(p).owner)] = true;
+  }
+  return static_cast<int>(std::count(holds.begin(), holds.end(), true));
 }
 
 // The opponent whose planets show the highest score: the one to beat.

@@ -45,6 +45,8 @@ class SeatReckoning {
   // Whether ships could land on the planet in this resolution: launches seen
   // that land now, or ships any opponent's planet in reach sends now.
   bool reachableNow(int p) const;
+  // The share of his ships each player is reckoned to leave at home.
+  const std::array<double, kMaxPlayers + 1>& keeps() const { return keeps_; }
   // How near the planet lies to the nearest planet still to take.
   float frontDistance(int p) const;
 
@@ -54,6 +56,7 @@ class SeatReckoning {
   int landing(const SeenLaunch& launch, int target) const;
   void estimateKeeps();
   int strongestRival() const;
+  int rivalsOnTable() const;
   double aimChance(const SeenLaunch& launch, int p) const;
   int guardAgainstLaunches(int p) const;
   int guardAgainstStrikes(int p, int taken) const;
@@ -62,6 +65,8 @@ class SeatReckoning {
   PlayingStyle style_;
   std::array<double, kMaxPlayers + 1> keeps_{};
   int leader_ = 0;
+  // Whether one opponent alone is left to beat.
+  bool duel_ = false;
   std::array<int, kMaxPlanets + 1> launchGuard_{};
   std::array<int, kMaxPlanets + 1> held_{};
 };

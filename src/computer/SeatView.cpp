@@ -28,14 +28,15 @@ SeatView seatView(const GameState& state, int player) {
                 .earlier = {},
                 .launches = {},
                 .neutralShips = {},
-                .strikeShare = {}};
+                .strikeShare = {},
+                .emptyingShare = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }
   for (int row = 1; row <= state.fleetCount; ++row) {
     const Fleet& fleet = state.fleets[static_cast<std::size_t>(row)];
     if (fleet.owner != player) continue;
-    view.fleets.push_back({fleet.destination, fleet.ships});
+    view.fleets.push_back({fleet.destination, fleet.ships, fleet.killPercent, fleet.distanceLeft});
   }
   return view;
 }

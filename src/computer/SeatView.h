@@ -23,10 +23,13 @@ struct SeenPlanet {
   friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
 };
 
-// One of the seat's own fleets in flight.
+// One of the seat's own fleets in flight: its player knows where he sent it
+// and when, so also how far it has still to go.
 struct OwnFleet {
   int destination = 0;
   int ships = 0;
+  int killPercent = 0;
+  float distanceLeft = 0;
   friend bool operator==(const OwnFleet&, const OwnFleet&) = default;
 };
 
@@ -62,6 +65,9 @@ struct SeatView {
   // How big each player's strikes on other players' planets were, on
   // average, against what the planet showed in the turn they landed.
   std::array<std::optional<double>, kMaxPlayers + 1> strikeShare{};
+  // The share of each player's launches that took every ship the planet
+  // showed.
+  std::array<std::optional<double>, kMaxPlayers + 1> emptyingShare{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 

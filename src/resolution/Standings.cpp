@@ -6,15 +6,12 @@ namespace starwrest {
 
 namespace {
 
-// The single-precision value nearest to 1.1.
-constexpr float kTransitFactor = 1.1f;
-
 std::array<float, kStatColumns>& rowOf(PlayerStats& stats, int player) {
   return stats[static_cast<std::size_t>(player)];
 }
 
 float score(const std::array<float, kStatColumns>& row) {
-  return kScorePerPlanet * row[kPlanets] + row[kShipsAtBase] + kTransitFactor * row[kShipsInTransit] +
+  return kScorePerPlanet * row[kPlanets] + row[kShipsAtBase] + kScorePerShipInTransit * row[kShipsInTransit] +
          kScorePerProduction * row[kTotalProduction] + row[kPlanetKillSum];
 }
 

@@ -9,6 +9,8 @@ namespace starwrest {
 // ship in transit.
 constexpr float kScorePerPlanet = 30;
 constexpr float kScorePerProduction = 6;
+// The single-precision value nearest to 1.1.
+constexpr float kScorePerShipInTransit = 1.1f;
 
 // Fills PlayerStats from the planet and fleet tables and ranks the players.
 void computeStandings(GameState& state);

@@ -126,6 +126,33 @@ TEST(ComputerOrders, NormalMovesIdleShipsOnlyWhereNoLaunchSeenCanTakeThemFirst) 
   }
 }
 
+// B's 8 idle ships and its own empty D next to it, no nearer to the planets
+// to take: a fleet fights with the kill percentage of the planet it leaves.
+TEST(ComputerOrders, HardMovesIdleShipsWhereTheyStrikeHarder) {
+  GameState state = idleShipsGalaxy();
+  testing::placePlanets(state, {{1, 1}, {16, 16}, {8, 8}, {16, 15}});
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    int killOfB;
+    int killOfD;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"hard, twice the kill", ComputerLevel::hard, 20, 40, {{2, 4, 8}}},
+      {"hard, half as much again", ComputerLevel::hard, 30, 45, {{2, 4, 8}}},
+      {"hard, a third more", ComputerLevel::hard, 30, 40, {}},
+      {"hard, a weaker planet", ComputerLevel::hard, 40, 20, {}},
+      {"normal only moves towards the planets to take", ComputerLevel::normal, 20, 40, {}},
+  };
+  for (const Case& c : cases) {
+    state.planets[2].killPercent = c.killOfB;
+    state.planets[4].killPercent = c.killOfD;
+    RandomSource random(1);
+    EXPECT_EQ(decideOrders(seatView(state, 2), c.level, random), c.orders) << c.what;
+  }
+}
+
 TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 20);
@@ -138,9 +165,16 @@ TEST(ComputerOrders, EasyLaunchesOneFleetATurnHardMany) {
   EXPECT_GT(decideOrders(seatView(state, 2), ComputerLevel::hard, random).size(), 1u);
 }
 
+// The level's plan, before hard's forecast weighs changes to it.
+PlayingStyle planOnly(ComputerLevel level) {
+  PlayingStyle style = playingStyle(level);
+  style.lookAhead = 0;
+  return style;
+}
+
 // Player 2's home B with 20 ships lies one resolution from A, which shows 30
 // ships: too many for 20 if they all stay, few enough if A keeps a third.
-// What A showed the turn before tells whether it sends its ships away.
+// What A showed the turn before tells whether it plans to strike.
 TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 2);
@@ -167,10 +201,43 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
     view.earlier = shownTable(view);
     view.earlier[1].shipsAtTurnStart = c.shownBefore;
     RandomSource random(1);
-    const std::vector<ComputerOrder> orders = decideOrders(view, c.level, random);
+    const std::vector<ComputerOrder> orders = decideOrders(view, planOnly(c.level), random);
     const bool strikes =
         std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
     EXPECT_EQ(strikes, c.strikes) << c.what;
+  }
+}
+
+// Player 2's B holds 16 ships next to A, which shows 30 in turn 3 and kept
+// all its ships the turn before. 30 take B; but a player who empties his
+// planets when he strikes leaves A empty for B's 16.
+TEST(ComputerOrders, HardStrikesBackAtAPlayerSeenEmptyingHisPlanets) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 2);
+  state.turn = 3;
+  state.planets[1].shipsAtTurnStart = 30;
+  state.planets[2].ships = 16;
+  state.planets[2].shipsAtTurnStart = 16;
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    double emptyingShare;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"seen emptying his planets", ComputerLevel::hard, 1, {{2, 1, 16}}},
+      {"seen emptying half of them", ComputerLevel::hard, 0.5, {{2, 1, 16}}},
+      {"seen keeping some ships", ComputerLevel::hard, 0.4, {}},
+      {"normal does not look ahead", ComputerLevel::normal, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.earlierTurn = 2;
+    view.earlier = shownTable(view);
+    view.earlier[1].shipsAtTurnStart = 20;
+    view.emptyingShare[1] = c.emptyingShare;
+    RandomSource random(1);
+    EXPECT_EQ(decideOrders(view, c.level, random), c.orders) << c.what;
   }
 }
 

@@ -71,6 +71,26 @@ TEST(FleetWatch, NotesHowBigEachPlayersStrikesWereAgainstWhatThePlanetShowed) {
   EXPECT_EQ(view.strikeShare[1], std::nullopt) << "C was neutral when the table showed it";
 }
 
+// A showed 10 ships in turn 1 and produces 10.
+TEST(FleetWatch, NotesHowOftenAPlayersLaunchesTookEveryShipThePlanetShowed) {
+  struct Case {
+    const char* what;
+    int shownNow;
+    std::optional<double> share;
+  };
+  const Case cases[] = {
+      {"no launch", 20, std::nullopt},
+      {"two of the ten stayed", 12, 0.0},
+      {"all ten left", 10, 1.0},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch = watchedFrom(1, 10);
+    const SeatView view = watchedSeatView(watch, lineGalaxy(2, c.shownNow), {}, 2);
+    EXPECT_EQ(view.emptyingShare[1], c.share) << c.what;
+    EXPECT_EQ(view.emptyingShare[2], std::nullopt) << c.what << ": B kept all it produced";
+  }
+}
+
 // 8 ships left A in turn 1. Ships from A land on D in resolution 2, so
 // what the reports of resolution 2 showed there decides.
 TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {

@@ -80,5 +80,83 @@ TEST(SeatReckoning, CountsWhatARivalShowsUntilATableShowsHimEmptyingIt) {
   EXPECT_LT(neededOnTurn(2, 40), firstTurn) << "A sent 20 of its 40 away";
 }
 
+// What player 2 reckons to need against the rival home A, which shows 30
+// ships after a table that showed it with 20, 40 or 80 (so that its owner
+// kept all, half or a quarter of them): with A's owner the only rival, the
+// less he keeps the bolder the strike; with a third player's planet on the
+// table, as before. Defence 70 against 40: 1.32 attackers per defender.
+TEST(SeatReckoning, DaresMoreInADuelAgainstARivalWhoSendsHisShipsAway) {
+  struct Case {
+    const char* what;
+    int shownBefore;
+    int duel;
+    int third;
+  };
+  const Case cases[] = {
+      {"A kept all its ships", 20, 41, 41},
+      {"A sent half of them away", 40, 16, 21},
+      {"A sent three quarters away", 80, 5, 11},
+  };
+  const PlayingStyle style{.margin = 0, .enemyKeeps = 0, .duelDaring = 3};
+  for (const Case& c : cases) {
+    for (const int players : {2, 3}) {
+      GameState state = initialGameState();
+      testing::setUpGalaxy(state, players, 3);
+      state.planets[1].shipsAtTurnStart = 30;
+      SeatView view = seatView(state, 2);
+      view.turn = 2;
+      view.earlierTurn = 1;
+      view.earlier = view.planets;
+      view.earlier[1].shipsAtTurnStart = c.shownBefore;
+      EXPECT_EQ(SeatReckoning(view, style).needed(2, 1, 1), players == 2 ? c.duel : c.third)
+          << c.what << ", " << players << " players";
+    }
+  }
+}
+
+// What player 2 reckons to need against planet T of his rival, which shows
+// 30 ships, after a turn in which the rival's two other planets, each shown
+// with 40 before, kept half their ships each, or one all and the other
+// none: the same share of his ships either way, but in a duel the planets
+// that go all or nothing make the strike smaller still.
+TEST(SeatReckoning, StrikesBolderInADuelWhenTheRivalsPlanetsKeepAllOrNothing) {
+  struct Case {
+    const char* what;
+    int firstShows;
+    int secondShows;
+    int duel;
+    int third;
+  };
+  const Case cases[] = {
+      {"both kept half", 30, 20, 16, 21},
+      {"one kept all, the other none", 50, 0, 4, 21},
+  };
+  const PlayingStyle style{.margin = 0, .enemyKeeps = 0, .duelDaring = 3, .allOrNothing = 0.6};
+  for (const Case& c : cases) {
+    for (const int players : {2, 3}) {
+      GameState state = initialGameState();
+      testing::setUpGalaxy(state, players, players + 2);
+      const auto second = static_cast<std::size_t>(players + 1);
+      const auto target = static_cast<std::size_t>(players + 2);
+      state.planets[second].owner = 1;
+      state.planets[second].production = 0;
+      state.planets[target].owner = 1;
+      state.planets[target].killPercent = 40;
+      SeatView view = seatView(state, 2);
+      view.turn = 2;
+      view.earlierTurn = 1;
+      view.earlier = view.planets;
+      view.earlier[1].shipsAtTurnStart = 40;
+      view.earlier[second].shipsAtTurnStart = 40;
+      view.earlier[target].shipsAtTurnStart = 0;
+      view.planets[1].shipsAtTurnStart = c.firstShows;
+      view.planets[second].shipsAtTurnStart = c.secondShows;
+      view.planets[target].shipsAtTurnStart = 30;
+      EXPECT_EQ(SeatReckoning(view, style).needed(2, static_cast<int>(target), 1), players == 2 ? c.duel : c.third)
+          << c.what << ", " << players << " players";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace starwrest

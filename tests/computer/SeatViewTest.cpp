@@ -36,7 +36,7 @@ TEST(SeatView, HoldsWhatTheSeatShowsAndNothingElse) {
   // A neutral planet: where it lies, nothing more.
   EXPECT_EQ(view.planets[3], (SeenPlanet{0, 3, 1, 0, 0, 0, 0}));
   ASSERT_EQ(view.fleets.size(), 1u);
-  EXPECT_EQ(view.fleets[0], (OwnFleet{4, 20}));
+  EXPECT_EQ(view.fleets[0], (OwnFleet{4, 20, 40, 1.2f}));
 }
 
 TEST(SeatView, HiddenFiguresChangeNeitherTheViewNorTheOrders) {
