@@ -35,6 +35,22 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
   return value;
 }
 
+// An option without a value that turns one setting on.
+std::function<bool(Arguments&, const std::string&)> turnsOn(bool ProgramOptions::*setting) {
+  return [setting](Arguments& line, const std::string&) {
+    line.options.*setting = true;
+    return true;
+  };
+}
+
+// An option whose value, which may not be empty, is a name kept as given.
+std::function<bool(Arguments&, const std::string&)> keepsName(std::optional<std::string> ProgramOptions::*setting) {
+  return [setting](Arguments& line, const std::string& value) {
+    line.options.*setting = value;
+    return !value.empty();
+  };
+}
+
 // The words of --level, each with the level it names.
 struct LevelWord {
   std::string_view word;
@@ -56,24 +72,15 @@ const std::vector<OptionRule>& optionRules() {
          return true;
        }},
       {"load", "NAME", {}, "go straight into the saved game NAME (the file NAMEKDX of the saves directory)",
-       [](Arguments& line, const std::string& value) {
-         line.options.loadName = value;
-         return !value.empty();
-       }},
+       keepsName(&ProgramOptions::loadName)},
       {"saves", "DIR", {FrontendKind::terminal, FrontendKind::window},
        "keep the saved games in DIR (made if missing) instead of the current directory: the menu's SAVE and "
        "LOAD, --load and the game a stop saves",
-       [](Arguments& line, const std::string& value) {
-         line.options.savesDirectory = value;
-         return !value.empty();
-       }},
+       keepsName(&ProgramOptions::savesDirectory)},
       {"user-saves", "", {FrontendKind::terminal, FrontendKind::window},
        "keep the saved games in $XDG_DATA_HOME/starwrest (~/.local/share/starwrest when that is not set), as "
        "the desktop's menu entry does",
-       [](Arguments& line, const std::string&) {
-         line.options.userSaves = true;
-         return true;
-       }},
+       turnsOn(&ProgramOptions::userSaves)},
       {"seed", "N", {},
        "seed the random numbers with N (0 or more) instead of the time of day: the same seed and the same "
        "keys give the same galaxy, battles and events, for replaying a game or reporting a problem",
@@ -83,10 +90,7 @@ const std::vector<OptionRule>& optionRules() {
        }},
       {"skip-title", "", {}, "leave out the banner, the title pages and the speed measurement: straight to "
        "the setup questions",
-       [](Arguments& line, const std::string&) {
-         line.options.skipTitle = true;
-         return true;
-       }},
+       turnsOn(&ProgramOptions::skipTitle)},
       {"computer", "N", {}, "the last N players (1 to 6) are played by the computer",
        [](Arguments& line, const std::string& value) {
          const auto count = wholeNumber(value);
@@ -106,22 +110,13 @@ const std::vector<OptionRule>& optionRules() {
       {"quick-battles", "", {},
        "battles in which no person takes part (between computer players, or a computer player against a "
        "neutral planet) pass about fifty times quicker; their dice and outcome stay the same",
-       [](Arguments& line, const std::string&) {
-         line.options.quickBattles = true;
-         return true;
-       }},
+       turnsOn(&ProgramOptions::quickBattles)},
       {"theme-colours", "", {FrontendKind::terminal},
        "show the terminal theme's colours instead of the PC's own (also when NO_COLOR is set)",
-       [](Arguments& line, const std::string&) {
-         line.options.themeColours = true;
-         return true;
-       }},
+       turnsOn(&ProgramOptions::themeColours)},
       {"square-pixels", "", {FrontendKind::window},
        "show the PC's 720 x 400 picture with square pixels instead of at 4:3",
-       [](Arguments& line, const std::string&) {
-         line.options.squarePixels = true;
-         return true;
-       }},
+       turnsOn(&ProgramOptions::squarePixels)},
   };
   return rules;
 }

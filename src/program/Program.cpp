@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "computer/ComputerLevel.h"
+#include "computer/ComputerPlayers.h"
 #include "core/Game.h"
-#include "program/Arguments.h"
+#include "platform/ShellWords.h"
 #include "platform/StopSignals.h"
+#include "program/Arguments.h"
 #include "program/Calibration.h"
 #include "program/MainSequence.h"
 #include "program/ResumedGame.h"
 #include "program/SavesDirectory.h"
-#include "platform/ShellWords.h"
 #include "program/StartUp.h"
 
 namespace starwrest {

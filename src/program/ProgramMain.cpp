@@ -22,8 +22,9 @@ std::string commandWord(const char* started, const char* name) {
   if (given.find('/') == std::string_view::npos) return std::string(given);
   const std::string file = std::filesystem::path(given).filename().string();
   const char* path = std::getenv("PATH");
-  const std::string_view directories = path != nullptr ? path : "";
-  for (std::size_t from = 0; path != nullptr && from <= directories.size();) {
+  if (path == nullptr) return std::string(given);
+  const std::string_view directories(path);
+  for (std::size_t from = 0; from <= directories.size();) {
     const std::size_t colon = std::min(directories.find(':', from), directories.size());
     const std::filesystem::path directory(directories.substr(from, colon - from));
     std::error_code error;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "program/SavesDirectory.h"
 #include "platform/ShellWords.h"
+#include "program/SavesDirectory.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
 

@@ -10,10 +10,6 @@ namespace starwrest {
 
 namespace {
 
-// The largest whole value the seven-digit number form writes exactly, so
-// that every count the reader takes is saved again unchanged.
-constexpr int kLargestWhole = kLargestCount;
-
 // The largest total of a standings column that counts: every planet and fleet
 // at the largest count, with room for the seven-digit rounding.
 constexpr float kLargestTotal = 1e10F;
@@ -106,11 +102,11 @@ void readPlayers(LineReader& in, GameState& state) {
 void readPlanets(LineReader& in, GameState& state) {
   for (int i = 1; i <= state.planetCount; ++i) {
     Planet& planet = state.planets[i];
-    planet.shipsAtTurnStart = in.whole(0, kLargestWhole);
+    planet.shipsAtTurnStart = in.whole(0, kLargestCount);
     planet.owner = in.whole(0, state.playerCount);
-    planet.killPercent = in.whole(1, kLargestWhole);
-    planet.ships = in.whole(0, kLargestWhole);
-    planet.production = in.whole(0, kLargestWhole);
+    planet.killPercent = in.whole(1, kLargestCount);
+    planet.ships = in.whole(0, kLargestCount);
+    planet.production = in.whole(0, kLargestCount);
     planet.mapX = in.whole(1, state.mapWidth);
     planet.mapY = in.whole(1, state.mapHeight);
   }
@@ -121,8 +117,8 @@ void readFleets(LineReader& in, GameState& state) {
     Fleet& fleet = state.fleets[f];
     fleet.destination = in.whole(1, state.planetCount);
     fleet.owner = in.whole(1, state.playerCount);
-    fleet.ships = in.whole(1, kLargestWhole);
-    fleet.killPercent = in.whole(1, kLargestWhole);
+    fleet.ships = in.whole(1, kLargestCount);
+    fleet.killPercent = in.whole(1, kLargestCount);
     fleet.distanceLeft = in.number();
   }
 }
@@ -164,7 +160,7 @@ bool someoneOwnsAPlanet(const GameState& state) {
 std::optional<GameState> readSavedGame(std::string_view text, const GameState& current) {
   GameState state = current;
   LineReader in(text);
-  state.turn = in.whole(0, kLargestWhole);
+  state.turn = in.whole(0, kLargestCount);
   state.colourMode = in.whole(0, 1);
   state.fleetCount = in.whole(0, kMaxFleets);
   state.lastTurn = std::min(in.number(), kLatestLastTurn);
