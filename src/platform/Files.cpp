@@ -181,6 +181,26 @@ bool putInPlace(const std::string& temporary, const std::filesystem::path& targe
 #endif
 }
 
+// Reads an open file to its end, as long as it is a plain file of at most the
+// longest size; a file that grows past it while it is read is too large all the same.
+ReadResult readPlainFile(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    return {std::nullopt, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a plain file"};
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > kLongestFileRead) return {std::nullopt, std::strerror(EFBIG)};
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {std::nullopt, std::strerror(errno)};
+    if (got == 0) return {std::move(contents), {}};
+    if (contents.size() + static_cast<std::size_t>(got) > kLongestFileRead) return {std::nullopt, std::strerror(EFBIG)};
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
 }  // namespace
 
 WriteResult replaceFile(const std::string& name, std::string_view contents, const FileWrite& how) {
@@ -204,31 +224,9 @@ ReadResult readFile(const std::string& name) {
   // Not blocking, so that a named pipe in the file's place cannot hold the game.
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {std::nullopt, std::strerror(errno)};
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (regular && static_cast<std::uintmax_t>(info.st_size) > kLongestFileRead) {
-    ::close(fd);
-    return {std::nullopt, std::strerror(EFBIG)};
-  }
-  if (!regular) {
-    ::close(fd);
-    return {std::nullopt, S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a plain file"};
-  }
-  std::string contents;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    int cause = got < 0 ? errno : 0;
-    // A file that grows while it is read is too large all the same.
-    if (got > 0 && contents.size() + static_cast<std::size_t>(got) > kLongestFileRead) cause = EFBIG;
-    if (cause != 0 || got == 0) {
-      ::close(fd);
-      if (cause != 0) return {std::nullopt, std::strerror(cause)};
-      return {std::move(contents), {}};
-    }
-    contents.append(buffer, static_cast<std::size_t>(got));
-  }
+  const ReadResult read = readPlainFile(fd);
+  ::close(fd);
+  return read;
 }
 
 std::optional<std::string> readWholeFile(const std::string& name) { return readFile(name).contents; }

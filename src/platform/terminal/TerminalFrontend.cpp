@@ -125,22 +125,24 @@ TerminalFrontend::TerminalFrontend(bool themeColours) {
 
 TerminalFrontend::~TerminalFrontend() {
   if (!active_) return;
-  stopNotingContinues();
-  setCursesActive(false);
-  endwin();
-  std::fputs(kMouseReportsOff, stdout);
+  giveTerminalBack();
   std::fflush(stdout);
 }
 
 void TerminalFrontend::finish() {
   if (!active_) return;
+  giveTerminalBack();
+  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// The shell's modes and the mouse go back to the terminal.
+void TerminalFrontend::giveTerminalBack() {
   stopNotingContinues();
   setCursesActive(false);
   endwin();
   std::fputs(kMouseReportsOff, stdout);
   active_ = false;
-  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
-  std::fflush(stdout);
 }
 
 bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }

@@ -40,6 +40,7 @@ class TerminalFrontend : public Frontend {
   void waitUntilLargeEnough();
   void showTooSmallMessage();
   void onResize();
+  void giveTerminalBack();
   void takeTerminalAgain();
   // Waits up to `wait` (with an escape sequence under way, the escape delay)
   // for what the terminal sends; false when nothing came.

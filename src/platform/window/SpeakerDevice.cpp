@@ -54,7 +54,7 @@ void SpeakerDevice::play(const SpeakerWave::Tone& tone) {
   SDL_PauseAudioDevice(device_, 0);
 }
 
-void SpeakerDevice::pauseWhenSilent() {
+void SpeakerDevice::closeWhenSilent() {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   const bool silent = wave_.silent();

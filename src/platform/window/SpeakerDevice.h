@@ -19,7 +19,7 @@ class SpeakerDevice {
 
   void play(const SpeakerWave::Tone& tone);
   // Closes the device while the wave is silent, so that an idle game costs nothing.
-  void pauseWhenSilent();
+  void closeWhenSilent();
 
  private:
   // The sound library's own messages are kept off the terminal.

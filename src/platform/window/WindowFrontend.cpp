@@ -106,7 +106,7 @@ void WindowFrontend::pumpUntil(Nanoseconds deadline, bool untilKey) {
     // and less than a millisecond late, a short one down, to sleep out the rest.
     const auto milliseconds = wait >= kRoundedUpWait ? std::chrono::ceil<std::chrono::milliseconds>(wait).count()
                                                      : std::chrono::floor<std::chrono::milliseconds>(wait).count();
-    speaker_.pauseWhenSilent();
+    speaker_.closeWhenSilent();
     if (milliseconds == 0) {
       std::this_thread::sleep_for(wait);
     } else if (SDL_Event event;
