@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resolution/TurnResolution.h"
 #include "turn/FleetOrder.h"
 
 namespace starwrest {
@@ -28,5 +27,7 @@ int defendersNeeded(double attackers, double attackerKill, double defenderKill, 
   if (attackers <= 0) return 0;
   return attackersNeeded(attackers, attackerKill, defenderKill, margin);
 }
+
+double averageDefenceKill(double kill) { return std::min<double>(kHighestDefenderKill, kill + kAverageDefenceBonus); }
 
 }  // namespace starwrest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer/SeatView.h"
+#include "resolution/TurnResolution.h"
 
 namespace starwrest {
 
@@ -23,5 +24,10 @@ int attackersNeeded(double defenders, double defenderKill, double attackerKill, 
 // The defenders of the given kill percentage that beat this many attackers
 // most of the time, by the same reckoning.
 int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin);
+
+// The defence bonus a planet rolls on average.
+constexpr double kAverageDefenceBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
+// The kill percentage a planet of this kill defends with on an average roll.
+double averageDefenceKill(double kill);
 
 }  // namespace starwrest

@@ -14,8 +14,6 @@ namespace starwrest {
 
 namespace {
 
-// The defence bonus a planet rolls on average.
-constexpr double kAverageBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
 // Ships guessed on a neutral planet no report has shown: a little more
 // than the setup puts there on average, for the planets that hold more.
 constexpr double kGuessedNeutralShips = kNeutralShips.mean() + 1.5;
@@ -33,8 +31,6 @@ constexpr int kStrikeBackReach = 2;
 constexpr double kUnseenKeep = 0.5;
 
 }  // namespace
-
-double Forecast::defence(const Body& body) { return std::min<double>(kHighestDefenderKill, body.kill + kAverageBonus); }
 
 BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
   if (defenders <= 0) return {true, attackers};
@@ -131,7 +127,7 @@ void Forecast::playRule(Board& board, int player, const Board& shown) const {
       const int k = arrival(s, t);
       if (aim.owner == player || k > kRuleReach) continue;
       const double defenders = aim.ships + (aim.owner != 0 ? aim.production * (k - 1) : 0);
-      const double need = std::ceil(defenders * std::sqrt(defence(aim) / std::max(from.kill, 1.0))) + 1;
+      const double need = std::ceil(defenders * std::sqrt(averageDefenceKill(aim.kill) / std::max(from.kill, 1.0))) + 1;
       if (need > spare) continue;
       double worth = kScorePerPlanet + kScorePerProduction * aim.production + aim.kill + aim.production * (left - k);
       if (aim.owner != 0) worth *= 2;
@@ -152,7 +148,7 @@ void Forecast::arrive(Board& board, const Flight& flight) const {
     body.ships += flight.ships;
     return;
   }
-  const BattleResult result = expectedBattle(flight.ships, flight.kill, body.ships, defence(body));
+  const BattleResult result = expectedBattle(flight.ships, flight.kill, body.ships, averageDefenceKill(body.kill));
   if (result.taken) body.owner = flight.owner;
   body.ships = result.ships;
 }

@@ -57,8 +57,6 @@ class Forecast {
     std::vector<Flight> flights;
   };
 
-  // The kill percentage of the planet's defence on an average roll.
-  static double defence(const Body& body);
   // The board with the orders sent.
   Board played(const std::vector<ComputerOrder>& orders) const;
   // One resolution of the board: countdown, arrivals, production.

@@ -52,7 +52,6 @@ class SeatReckoning {
 
  private:
   double defenceKill(int p) const;
-  double averageDefence(int p) const;
   int landing(const SeenLaunch& launch, int target) const;
   void estimateKeeps();
   int strongestRival() const;
