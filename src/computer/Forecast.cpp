@@ -52,7 +52,7 @@ Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 
       arrival_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = resolutionsBetween(from, to);
     }
   }
-  resolutionsLeft_ = std::floor(static_cast<double>(view.lastTurn)) - view.turn + 1;
+  resolutionsLeft_ = resolutionsLeft(view);
   if (view.earlierTurn != view.turn - 1) keeps_.fill(kUnseenKeep);
   keeps_[static_cast<std::size_t>(view.player)] = 0;
 

@@ -54,10 +54,6 @@ float SeatReckoning::distance(int a, int b) const {
 
 int SeatReckoning::arrival(int a, int b) const { return resolutionsBetween(planet(a), planet(b)); }
 
-double SeatReckoning::resolutionsLeft() const {
-  return std::floor(static_cast<double>(view_.lastTurn)) - view_.turn + 1;
-}
-
 // The kill percentage a planet defends with. A neutral planet's is not
 // shown: it is taken as the average, and the ships expected there are
 // reckoned on the safe side.
