@@ -129,7 +129,7 @@ void Forecast::playRule(Board& board, int player, const Board& shown) const {
       const double defenders = aim.ships + (aim.owner != 0 ? aim.production * (k - 1) : 0);
       const double need = std::ceil(defenders * std::sqrt(averageDefenceKill(aim.kill) / std::max(from.kill, 1.0))) + 1;
       if (need > spare) continue;
-      double worth = kScorePerPlanet + kScorePerProduction * aim.production + aim.kill + aim.production * (left - k);
+      double worth = planetPoints(aim.production, aim.kill) + aim.production * (left - k);
       if (aim.owner != 0) worth *= 2;
       const double merit = worth / (need + kRuleTravelCost * k);
       if (merit > bestMerit) {

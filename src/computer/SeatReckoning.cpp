@@ -32,9 +32,6 @@ double allOrNothing(double meanShare, double meanMixed) {
   return 1 - meanMixed / (meanShare * (1 - meanShare));
 }
 
-// What an owned planet scores besides its ships.
-double planetPoints(double production, double kill) { return kScorePerPlanet + kScorePerProduction * production + kill; }
-
 }  // namespace
 
 SeatReckoning::SeatReckoning(const SeatView& view, const PlayingStyle& style) : view_(view), style_(style) {
