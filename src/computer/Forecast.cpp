@@ -127,7 +127,7 @@ void Forecast::playRule(Board& board, int player, const Board& shown) const {
       const int k = arrival(s, t);
       if (aim.owner == player || k > kRuleReach) continue;
       const double defenders = aim.ships + (aim.owner != 0 ? aim.production * (k - 1) : 0);
-      const double need = std::ceil(defenders * std::sqrt(averageDefenceKill(aim.kill) / std::max(from.kill, 1.0))) + 1;
+      const double need = attackersNeeded(defenders, averageDefenceKill(aim.kill), from.kill, 0);
       if (need > spare) continue;
       double worth = planetPoints(aim.production, aim.kill) + aim.production * (left - k);
       if (aim.owner != 0) worth *= 2;
