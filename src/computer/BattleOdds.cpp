@@ -30,4 +30,12 @@ int defendersNeeded(double attackers, double attackerKill, double defenderKill, 
 
 double averageDefenceKill(double kill) { return std::min<double>(kHighestDefenderKill, kill + kAverageDefenceBonus); }
 
+BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
+  if (defenders <= 0) return {true, attackers};
+  const double attack = attackers * attackers * attackerKill;
+  const double hold = defenders * defenders * defenderKill;
+  if (attack > hold) return {true, attackers - hold / (attackers * attackerKill)};
+  return {false, defenders - attack / (defenders * defenderKill)};
+}
+
 }  // namespace starwrest

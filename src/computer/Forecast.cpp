@@ -32,14 +32,6 @@ constexpr double kUnseenKeep = 0.5;
 
 }  // namespace
 
-BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
-  if (defenders <= 0) return {true, attackers};
-  const double attack = attackers * attackers * attackerKill;
-  const double hold = defenders * defenders * defenderKill;
-  if (attack > hold) return {true, attackers - hold / (attackers * attackerKill)};
-  return {false, defenders - attack / (defenders * defenderKill)};
-}
-
 Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps)
     : view_(view), keeps_(keeps) {
   const int planets = view.planetCount;

@@ -89,14 +89,4 @@ class Forecast {
   std::size_t launchedNow_ = 0;
 };
 
-// The expected end of a battle, fought as one exchange after another at odds
-// fixed by both sides' ships times kill percentage: the side whose ships
-// times the square root of its kill percentage is larger wins, and loses
-// the other's ships times the other's share of the exchanges over its own.
-struct BattleResult {
-  bool taken = false;
-  double ships = 0;
-};
-BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill);
-
 }  // namespace starwrest
