@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <deque>
 #include <string>
 
+#include "platform/headless/HeadlessFrontend.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/GalaxyGeneration.h"
@@ -27,24 +27,13 @@ constexpr int kMostTurns = 30;
 
 // Nobody watches: the setup answers are typed ahead, and every later wait
 // for a key (the reports of the resolution) is answered at once.
-class TableFrontend : public Frontend {
+class TableFrontend : public HeadlessFrontend {
  public:
-  explicit TableFrontend(const std::string& typed) : typed_(typed.begin(), typed.end()) {}
-  void present(const TextScreen&) override {}
-  std::optional<Key> readKey(Nanoseconds) override {
-    if (typed_.empty()) return Key(" ");
-    Key key(1, typed_.front());
-    typed_.pop_front();
-    return key;
+  explicit TableFrontend(const std::string& typed) { type(typed); }
+  std::optional<Key> readKey(Nanoseconds timeout) override {
+    if (keysLeft()) return HeadlessFrontend::readKey(timeout);
+    return Key(" ");
   }
-  void playTone(double, double) override {}
-  void beep() override {}
-  Nanoseconds now() override { return clock_; }
-  void sleepFor(Nanoseconds duration) override { clock_ += duration; }
-
- private:
-  std::deque<char> typed_;
-  Nanoseconds clock_{0};
 };
 
 // The setup's answers for the galaxy of this seed.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resolution/TurnResolution.h"
 #include "turn/FleetOrder.h"
 
 namespace starwrest {
@@ -27,6 +26,16 @@ int attackersNeeded(double defenders, double defenderKill, double attackerKill, 
 int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin) {
   if (attackers <= 0) return 0;
   return attackersNeeded(attackers, attackerKill, defenderKill, margin);
+}
+
+double averageDefenceKill(double kill) { return std::min<double>(kHighestDefenderKill, kill + kAverageDefenceBonus); }
+
+BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
+  if (defenders <= 0) return {true, attackers};
+  const double attack = attackers * attackers * attackerKill;
+  const double hold = defenders * defenders * defenderKill;
+  if (attack > hold) return {true, attackers - hold / (attackers * attackerKill)};
+  return {false, defenders - attack / (defenders * defenderKill)};
 }
 
 }  // namespace starwrest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer/SeatView.h"
+#include "resolution/TurnResolution.h"
 
 namespace starwrest {
 
@@ -23,5 +24,20 @@ int attackersNeeded(double defenders, double defenderKill, double attackerKill, 
 // The defenders of the given kill percentage that beat this many attackers
 // most of the time, by the same reckoning.
 int defendersNeeded(double attackers, double attackerKill, double defenderKill, double margin);
+
+// The defence bonus a planet rolls on average.
+constexpr double kAverageDefenceBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
+// The kill percentage a planet of this kill defends with on an average roll.
+double averageDefenceKill(double kill);
+
+// The expected end of a battle, fought as one exchange after another at odds
+// fixed by both sides' ships times kill percentage: the side whose ships
+// times the square root of its kill percentage is larger wins, and loses
+// the other's ships times the other's share of the exchanges over its own.
+struct BattleResult {
+  bool taken = false;
+  double ships = 0;
+};
+BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill);
 
 }  // namespace starwrest

@@ -14,8 +14,6 @@ namespace starwrest {
 
 namespace {
 
-// The defence bonus a planet rolls on average.
-constexpr double kAverageBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
 // Ships guessed on a neutral planet no report has shown: a little more
 // than the setup puts there on average, for the planets that hold more.
 constexpr double kGuessedNeutralShips = kNeutralShips.mean() + 1.5;
@@ -34,16 +32,6 @@ constexpr double kUnseenKeep = 0.5;
 
 }  // namespace
 
-double Forecast::defence(const Body& body) { return std::min<double>(kHighestDefenderKill, body.kill + kAverageBonus); }
-
-BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill) {
-  if (defenders <= 0) return {true, attackers};
-  const double attack = attackers * attackers * attackerKill;
-  const double hold = defenders * defenders * defenderKill;
-  if (attack > hold) return {true, attackers - hold / (attackers * attackerKill)};
-  return {false, defenders - attack / (defenders * defenderKill)};
-}
-
 Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps)
     : view_(view), keeps_(keeps) {
   const int planets = view.planetCount;
@@ -56,7 +44,7 @@ Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 
       arrival_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = resolutionsBetween(from, to);
     }
   }
-  resolutionsLeft_ = std::floor(static_cast<double>(view.lastTurn)) - view.turn + 1;
+  resolutionsLeft_ = resolutionsLeft(view);
   if (view.earlierTurn != view.turn - 1) keeps_.fill(kUnseenKeep);
   keeps_[static_cast<std::size_t>(view.player)] = 0;
 
@@ -131,9 +119,9 @@ void Forecast::playRule(Board& board, int player, const Board& shown) const {
       const int k = arrival(s, t);
       if (aim.owner == player || k > kRuleReach) continue;
       const double defenders = aim.ships + (aim.owner != 0 ? aim.production * (k - 1) : 0);
-      const double need = std::ceil(defenders * std::sqrt(defence(aim) / std::max(from.kill, 1.0))) + 1;
+      const double need = attackersNeeded(defenders, averageDefenceKill(aim.kill), from.kill, 0);
       if (need > spare) continue;
-      double worth = kScorePerPlanet + kScorePerProduction * aim.production + aim.kill + aim.production * (left - k);
+      double worth = planetPoints(aim.production, aim.kill) + aim.production * (left - k);
       if (aim.owner != 0) worth *= 2;
       const double merit = worth / (need + kRuleTravelCost * k);
       if (merit > bestMerit) {
@@ -152,7 +140,7 @@ void Forecast::arrive(Board& board, const Flight& flight) const {
     body.ships += flight.ships;
     return;
   }
-  const BattleResult result = expectedBattle(flight.ships, flight.kill, body.ships, defence(body));
+  const BattleResult result = expectedBattle(flight.ships, flight.kill, body.ships, averageDefenceKill(body.kill));
   if (result.taken) body.owner = flight.owner;
   body.ships = result.ships;
 }

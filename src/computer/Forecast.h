@@ -57,8 +57,6 @@ class Forecast {
     std::vector<Flight> flights;
   };
 
-  // The kill percentage of the planet's defence on an average roll.
-  static double defence(const Body& body);
   // The board with the orders sent.
   Board played(const std::vector<ComputerOrder>& orders) const;
   // One resolution of the board: countdown, arrivals, production.
@@ -90,15 +88,5 @@ class Forecast {
   // this turn.
   std::size_t launchedNow_ = 0;
 };
-
-// The expected end of a battle, fought as one exchange after another at odds
-// fixed by both sides' ships times kill percentage: the side whose ships
-// times the square root of its kill percentage is larger wins, and loses
-// the other's ships times the other's share of the exchanges over its own.
-struct BattleResult {
-  bool taken = false;
-  double ships = 0;
-};
-BattleResult expectedBattle(double attackers, double attackerKill, double defenders, double defenderKill);
 
 }  // namespace starwrest

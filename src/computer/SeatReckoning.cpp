@@ -14,8 +14,6 @@ namespace starwrest {
 
 namespace {
 
-// The defence bonus a planet rolls on average.
-constexpr double kAverageBonus = kDefenceBonusBase + (kDefenceBonusRange + 1) / 2.0;
 // A planet of an opponent who is not the strongest counts this much more
 // than a neutral one.
 constexpr double kOtherEnemyWeight = 1.3;
@@ -33,9 +31,6 @@ double allOrNothing(double meanShare, double meanMixed) {
   if (meanShare <= 0 || meanShare >= 1) return 0;
   return 1 - meanMixed / (meanShare * (1 - meanShare));
 }
-
-// What an owned planet scores besides its ships.
-double planetPoints(double production, double kill) { return kScorePerPlanet + kScorePerProduction * production + kill; }
 
 }  // namespace
 
@@ -56,21 +51,12 @@ float SeatReckoning::distance(int a, int b) const {
 
 int SeatReckoning::arrival(int a, int b) const { return resolutionsBetween(planet(a), planet(b)); }
 
-double SeatReckoning::resolutionsLeft() const {
-  return std::floor(static_cast<double>(view_.lastTurn)) - view_.turn + 1;
-}
-
 // The kill percentage a planet defends with. A neutral planet's is not
 // shown: it is taken as the average, and the ships expected there are
 // reckoned on the safe side.
 double SeatReckoning::defenceKill(int p) const {
-  if (neutral(p)) return kNeutralKill.mean() + kAverageBonus;
+  if (neutral(p)) return kNeutralKill.mean() + kAverageDefenceBonus;
   return std::min<double>(kHighestDefenderKill, planet(p).killPercent + style_.defenceBonus);
-}
-
-// The kill percentage an own planet defends with on an average roll.
-double SeatReckoning::averageDefence(int p) const {
-  return std::min<double>(kHighestDefenderKill, planet(p).killPercent + kAverageBonus);
 }
 
 // The ships on a neutral planet no report has shown are a guess already: no
@@ -180,7 +166,7 @@ double SeatReckoning::aimChance(const SeenLaunch& launch, int p) const {
 int SeatReckoning::guardAgainstLaunches(int p) const {
   const double production = planet(p).production;
   const double holding = planetPoints(production, planet(p).killPercent) + production * resolutionsLeft();
-  const double defence = averageDefence(p);
+  const double defence = averageDefenceKill(planet(p).killPercent);
   int held = 0;
   for (const SeenLaunch& launch : view_.launches) {
     if (landing(launch, p) != view_.turn) continue;
@@ -203,7 +189,7 @@ int SeatReckoning::heldWithout(int p, int taken) const {
 // A planet the seat takes this turn, `taken`, strikes no more.
 int SeatReckoning::guardAgainstStrikes(int p, int taken) const {
   if (style_.strikeReach == 0) return 0;
-  const double defence = averageDefence(p);
+  const double defence = averageDefenceKill(planet(p).killPercent);
   const SeenPlanet& own = planet(p);
   int keep = 0;
   for (int h = 1; h <= style_.strikeReach; ++h) {
@@ -230,7 +216,7 @@ int SeatReckoning::guardAgainstStrikes(int p, int taken) const {
 }
 
 bool SeatReckoning::threatenedUntil(int p, int resolution) const {
-  const double defence = averageDefence(p);
+  const double defence = averageDefenceKill(planet(p).killPercent);
   for (const SeenLaunch& launch : view_.launches) {
     const int lands = landing(launch, p);
     if (lands < view_.turn || lands > resolution) continue;

@@ -25,9 +25,8 @@ class SeatReckoning {
   float distance(int a, int b) const;
   // The resolutions a fleet from a needs to land on b.
   int arrival(int a, int b) const;
-  // Resolutions still to come, this turn's included. In double: a game may
-  // be billions of turns long.
-  double resolutionsLeft() const;
+  // Resolutions still to come, this turn's included.
+  double resolutionsLeft() const { return starwrest::resolutionsLeft(view_); }
 
   // Attackers from `source` that take `target` when they land after k
   // resolutions.
@@ -52,7 +51,6 @@ class SeatReckoning {
 
  private:
   double defenceKill(int p) const;
-  double averageDefence(int p) const;
   int landing(const SeenLaunch& launch, int target) const;
   void estimateKeeps();
   int strongestRival() const;

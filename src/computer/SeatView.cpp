@@ -1,5 +1,7 @@
 #include "computer/SeatView.h"
 
+#include <cmath>
+
 namespace starwrest {
 
 namespace {
@@ -46,5 +48,7 @@ std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view) {
   for (SeenPlanet& planet : table) planet.ships = 0;
   return table;
 }
+
+double resolutionsLeft(const SeatView& view) { return std::floor(static_cast<double>(view.lastTurn)) - view.turn + 1; }
 
 }  // namespace starwrest

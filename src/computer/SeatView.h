@@ -77,4 +77,8 @@ SeatView seatView(const GameState& state, int player);
 // without the ships on his own planets now.
 std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view);
 
+// Resolutions still to come, this turn's included. In double: a game may be
+// billions of turns long.
+double resolutionsLeft(const SeatView& view);
+
 }  // namespace starwrest

@@ -12,6 +12,11 @@ constexpr float kScorePerProduction = 6;
 // The single-precision value nearest to 1.1.
 constexpr float kScorePerShipInTransit = 1.1f;
 
+// What an owned planet scores besides its ships.
+constexpr double planetPoints(double production, double kill) {
+  return kScorePerPlanet + kScorePerProduction * production + kill;
+}
+
 // Fills PlayerStats from the planet and fleet tables and ranks the players.
 void computeStandings(GameState& state);
 

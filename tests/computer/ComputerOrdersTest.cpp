@@ -172,15 +172,22 @@ PlayingStyle planOnly(ComputerLevel level) {
   return style;
 }
 
-// Player 2's home B with 20 ships lies one resolution from A, which shows 30
-// ships: too many for 20 if they all stay, few enough if A keeps a third.
-// What A showed the turn before tells whether it plans to strike.
-TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
+// Two players in turn 3: A shows 30 ships, player 2's home B next to it
+// holds these.
+GameState nextToAInTurnThree(int shipsOnB) {
   GameState state = initialGameState();
   testing::setUpGalaxy(state, 2, 2);
   state.turn = 3;
   state.planets[1].shipsAtTurnStart = 30;
-  state.planets[2].ships = 20;
+  state.planets[2].ships = shipsOnB;
+  return state;
+}
+
+// Player 2's home B with 20 ships lies one resolution from A, which shows 30
+// ships: too many for 20 if they all stay, few enough if A keeps a third.
+// What A showed the turn before tells whether it plans to strike.
+TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
+  const GameState state = nextToAInTurnThree(20);
   struct Case {
     const char* what;
     ComputerLevel level;
@@ -212,11 +219,7 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
 // all its ships the turn before. 30 take B; but a player who empties his
 // planets when he strikes leaves A empty for B's 16.
 TEST(ComputerOrders, HardStrikesBackAtAPlayerSeenEmptyingHisPlanets) {
-  GameState state = initialGameState();
-  testing::setUpGalaxy(state, 2, 2);
-  state.turn = 3;
-  state.planets[1].shipsAtTurnStart = 30;
-  state.planets[2].ships = 16;
+  GameState state = nextToAInTurnThree(16);
   state.planets[2].shipsAtTurnStart = 16;
   struct Case {
     const char* what;
