@@ -9,6 +9,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
+#include "platform/PcColours.h"
 #include "platform/web/BrowserKeys.h"
 
 namespace starwrest {
@@ -26,7 +27,10 @@ constexpr Nanoseconds kMostOverslept = std::chrono::milliseconds(50);
 
 static_assert(sizeof(Cell) == 2, "the page reads the cells as pairs of bytes");
 
-EM_JS(void, pageStart, (const std::uint32_t* unicode), { Module.page.start(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256)); });
+EM_JS(void, pageStart, (const std::uint32_t* unicode, const std::uint32_t* palette), {
+  Module.page.start(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256),
+                    HEAPU32.slice(palette >> 2, (palette >> 2) + 16));
+});
 
 EM_JS(void, pagePresent,
       (const Cell* cells, int cursorRow, int cursorColumn, int cursorVisible, int border, int blinkEnabled), {
@@ -59,7 +63,9 @@ void quitIfStopped(int answer) {
 WebFrontend::WebFrontend() {
   std::array<std::uint32_t, 256> unicode{};
   for (int code = 0; code < 256; ++code) unicode[static_cast<std::size_t>(code)] = cp437ToUnicode(static_cast<std::uint8_t>(code));
-  pageStart(unicode.data());
+  std::array<std::uint32_t, 16> palette{};
+  for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = pcColour(colour);
+  pageStart(unicode.data(), palette.data());
 }
 
 void WebFrontend::present(const TextScreen& screen) {
