@@ -33,9 +33,11 @@ EM_JS(void, pageStart, (const std::uint32_t* unicode, const std::uint32_t* palet
 });
 
 EM_JS(void, pagePresent,
-      (const Cell* cells, int cursorRow, int cursorColumn, int cursorVisible, int border, int blinkEnabled), {
-        Module.page.present(HEAPU8.subarray(cells, cells + 4000), cursorRow, cursorColumn, cursorVisible !== 0, border,
-                            blinkEnabled !== 0);
+      (const Cell* cells, int cellBytes, int cursorRow, int cursorColumn, int cursorVisible, int border,
+       int blinkEnabled),
+      {
+        Module.page.present(HEAPU8.subarray(cells, cells + cellBytes), cursorRow, cursorColumn, cursorVisible !== 0,
+                            border, blinkEnabled !== 0);
       });
 
 EM_JS(void, pageEnd, (int ending, const char* line), { Module.page.end(ending, UTF8ToString(line)); });
@@ -69,8 +71,9 @@ WebFrontend::WebFrontend() {
 }
 
 void WebFrontend::present(const TextScreen& screen) {
-  pagePresent(screen.cells.data(), screen.cursorRow, std::min(screen.cursorColumn, TextScreen::kColumns),
-              screen.cursorVisible ? 1 : 0, screen.border & 15, screen.blinkEnabled ? 1 : 0);
+  pagePresent(screen.cells.data(), static_cast<int>(sizeof(screen.cells)), screen.cursorRow,
+              std::min(screen.cursorColumn, TextScreen::kColumns), screen.cursorVisible ? 1 : 0, screen.border & 15,
+              screen.blinkEnabled ? 1 : 0);
 }
 
 std::optional<Key> WebFrontend::readKey(Nanoseconds timeout) {
