@@ -25,12 +25,10 @@ int run(const char* scriptFile, const std::string& directory) {
   Console console(frontend);
   Game game(console, RandomSource(script.seed));
   ComputerPlayers noComputers;
-  try {
+  frontend.play([&] {
     startUp(game, [] { return kWindowCount; });
     runMainSequence(game, noComputers);
-    frontend.finish();
-  } catch (const KeysExhausted&) {
-  }
+  });
   return 0;
 }
 

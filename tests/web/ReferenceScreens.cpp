@@ -35,11 +35,7 @@ int run(const std::string& scriptFile, const std::vector<std::string>& words) {
     writeShotPicture(font, screen, shot, shot.file);
     std::ofstream(shot.file + ".txt", std::ios::binary) << screenText(screen);
   });
-  try {
-    runProgram(frontend, *start, "starwrest");
-    frontend.finish();
-  } catch (const KeysExhausted&) {
-  }
+  frontend.play([&] { runProgram(frontend, *start, "starwrest"); });
   return 0;
 }
 

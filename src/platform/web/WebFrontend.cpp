@@ -9,6 +9,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
+#include "platform/PcColours.h"
 #include "platform/web/BrowserKeys.h"
 
 namespace starwrest {
@@ -26,12 +27,17 @@ constexpr Nanoseconds kMostOverslept = std::chrono::milliseconds(50);
 
 static_assert(sizeof(Cell) == 2, "the page reads the cells as pairs of bytes");
 
-EM_JS(void, pageStart, (const std::uint32_t* unicode), { Module.page.start(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256)); });
+EM_JS(void, pageStart, (const std::uint32_t* unicode, const std::uint32_t* palette), {
+  Module.page.start(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256),
+                    HEAPU32.slice(palette >> 2, (palette >> 2) + 16));
+});
 
 EM_JS(void, pagePresent,
-      (const Cell* cells, int cursorRow, int cursorColumn, int cursorVisible, int border, int blinkEnabled), {
-        Module.page.present(HEAPU8.subarray(cells, cells + 4000), cursorRow, cursorColumn, cursorVisible !== 0, border,
-                            blinkEnabled !== 0);
+      (const Cell* cells, int cellBytes, int cursorRow, int cursorColumn, int cursorVisible, int border,
+       int blinkEnabled),
+      {
+        Module.page.present(HEAPU8.subarray(cells, cells + cellBytes), cursorRow, cursorColumn, cursorVisible !== 0,
+                            border, blinkEnabled !== 0);
       });
 
 EM_JS(void, pageEnd, (int ending, const char* line), { Module.page.end(ending, UTF8ToString(line)); });
@@ -59,12 +65,15 @@ void quitIfStopped(int answer) {
 WebFrontend::WebFrontend() {
   std::array<std::uint32_t, 256> unicode{};
   for (int code = 0; code < 256; ++code) unicode[static_cast<std::size_t>(code)] = cp437ToUnicode(static_cast<std::uint8_t>(code));
-  pageStart(unicode.data());
+  std::array<std::uint32_t, 16> palette{};
+  for (int colour = 0; colour < 16; ++colour) palette[static_cast<std::size_t>(colour)] = pcColour(colour);
+  pageStart(unicode.data(), palette.data());
 }
 
 void WebFrontend::present(const TextScreen& screen) {
-  pagePresent(screen.cells.data(), screen.cursorRow, std::min(screen.cursorColumn, TextScreen::kColumns),
-              screen.cursorVisible ? 1 : 0, screen.border & 15, screen.blinkEnabled ? 1 : 0);
+  pagePresent(screen.cells.data(), static_cast<int>(sizeof(screen.cells)), screen.cursorRow,
+              std::min(screen.cursorColumn, TextScreen::kColumns), screen.cursorVisible ? 1 : 0, screen.border & 15,
+              screen.blinkEnabled ? 1 : 0);
 }
 
 std::optional<Key> WebFrontend::readKey(Nanoseconds timeout) {

@@ -32,7 +32,7 @@ class WebFrontend : public Frontend {
 // How a run of the page ended, for the line the page shows under the game.
 enum class PageEnding {
   over,      // the game ended with its final table
-  rescued,   // stopped during a game, which is kept as the saved game RESCUE
+  rescued,   // stopped during a game, which is kept as a saved game; `line` names it
   stopped,   // stopped before a game was under way: nothing was kept
   refused,   // the game could not start (the address, the saved game); `line` says why
   failed,    // something broke; `line` says what

@@ -25,12 +25,6 @@
   const BOTTOM_TEXT_PERIOD = 500;
   // Seconds of sound a new tone may wait behind (the chime of a step back is 1.2 s).
   const MOST_SOUND_WAITING = 1.5;
-  const PALETTE = [
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-  ];
-  // The same colours as the canvas's little-endian RGBA words.
-  const PIXELS = PALETTE.map((rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0);
   const SAVES = '/saves';
   const RESCUE_KEPT = 'starwrest-rescue';
   const RESCUE_KEPT_NAME = 'starwrest-rescue-name';
@@ -100,6 +94,8 @@
   const shownLooks = new Int32Array(COLUMNS * ROWS).fill(-1);
   let shownBorder = -1;
   let unicode = null;
+  // The game's 16 colours as the canvas's little-endian RGBA words.
+  let pixels = null;
   const shownRows = [];
   let frameRequested = false;
   let drawnAt = -Infinity;
@@ -147,8 +143,8 @@
   }
 
   function drawCell(index, look) {
-    const ink = PIXELS[(look >> 8) & 15];
-    const paper = PIXELS[(look >> 12) & 15];
+    const ink = pixels[(look >> 8) & 15];
+    const paper = pixels[(look >> 12) & 15];
     const glyph = (look & 255) * CELL_HEIGHT * CELL_WIDTH;
     const cursor = (look >> 16) & 1;
     const left = BORDER_WIDTH + (index % COLUMNS) * CELL_WIDTH;
@@ -172,7 +168,7 @@
     let first = ROWS;
     let last = -1;
     if (screen.border !== shownBorder) {
-      picturePixels.fill(PIXELS[screen.border]);
+      picturePixels.fill(pixels[screen.border]);
       shownLooks.fill(-1);
       shownBorder = screen.border;
       first = -1;
@@ -546,8 +542,9 @@
   // --- What the game calls ---------------------------------------------------
 
   const page = {
-    start(table) {
+    start(table, palette) {
       unicode = table;
+      pixels = Array.from(palette, (rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0);
       rasteriseGlyphs();
       for (let row = 0; row < ROWS; ++row) {
         const line = document.createElement('span');

@@ -28,6 +28,14 @@ void ShotFrontend::finish() {
   steps_.clear();
 }
 
+void ShotFrontend::play(const std::function<void()>& game) {
+  try {
+    game();
+    finish();
+  } catch (const KeysExhausted&) {
+  }
+}
+
 bool ShotFrontend::runSteps() {
   while (!keysLeft() && !steps_.empty()) {
     if (clock < waitEnd_) return false;

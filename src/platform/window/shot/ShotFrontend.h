@@ -23,6 +23,9 @@ class ShotFrontend : public HeadlessFrontend {
   std::optional<Key> readKey(Nanoseconds timeout) override;
   // The game has ended: the shots left in the script show its last screen.
   void finish();
+  // Runs `game` on this front end until it ends, then finishes, or until the
+  // script is used up.
+  void play(const std::function<void()>& game);
 
  private:
   // Runs steps until keys are queued or a wait holds the game; false at a wait.
