@@ -6,6 +6,7 @@
 
 #include "computer/Forecast.h"
 #include "computer/PlayingStyle.h"
+#include "computer/RivalView.h"
 #include "computer/SeatReckoning.h"
 
 namespace starwrest {
@@ -233,17 +234,33 @@ PlayingStyle unguarded(const PlayingStyle& style) {
   return bolder;
 }
 
+// The orders of this turn of each rival who plays like the normal level,
+// as that level would give them from what his seat shows.
+ForeseenOrders foreseeRivals(const SeatView& view, const PlayingStyle& style) {
+  ForeseenOrders foreseen;
+  if (style.mirrorLikeness <= 0) return foreseen;
+  const PlayingStyle mirrored = playingStyle(ComputerLevel::normal);
+  for (int q = 1; q <= kMaxPlayers; ++q) {
+    const auto& likeness = view.likeness[static_cast<std::size_t>(q)];
+    if (q == view.player || !likeness || *likeness < style.mirrorLikeness) continue;
+    RandomSource chance(static_cast<std::uint64_t>(view.turn));
+    foreseen[static_cast<std::size_t>(q)] = Planner(rivalView(view, q, mirrored), mirrored, chance).plan();
+  }
+  return foreseen;
+}
+
 // The plan of the style, the same without its guard against strikes, or
 // one of the changes to the plan, whichever the forecast of the next
 // resolutions finds best.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
+  const ForeseenOrders foreseen = foreseeRivals(view, style);
   Planner own(view, style, random);
   const std::vector<ComputerOrder> planned = own.plan();
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
   for (std::size_t q = 1; q < keeps.size(); ++q) {
     if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
   }
-  const Forecast forecast(view, keeps);
+  const Forecast forecast(view, keeps, foreseen);
   std::vector<ComputerOrder> best = planned;
   double bestMargin = forecast.margin(planned, style.lookAhead);
   const auto weigh = [&](std::vector<ComputerOrder> orders) {

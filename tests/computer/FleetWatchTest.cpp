@@ -91,6 +91,30 @@ TEST(FleetWatch, NotesHowOftenAPlayersLaunchesTookEveryShipThePlanetShowed) {
   }
 }
 
+// In turn 1 the normal level sends all ten ships of A, and all ten of B.
+// B keeps everything it produces.
+TEST(FleetWatch, NotesHowAlikeAPlayersLaunchesWereToWhatTheNormalLevelSends) {
+  struct Case {
+    const char* what;
+    int shownNow;
+    double likeness;
+  };
+  const Case cases[] = {
+      {"all ten left", 10, 1.0},
+      {"five of ten left: 5 apart of 15 sent", 15, 2.0 / 3},
+      {"it kept everything", 20, 0.0},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch = watchedFrom(1, 10);
+    const SeatView view = watchedSeatView(watch, lineGalaxy(2, c.shownNow), {}, 2);
+    ASSERT_TRUE(view.likeness[1]) << c.what;
+    EXPECT_NEAR(*view.likeness[1], c.likeness, 1e-9) << c.what;
+    EXPECT_EQ(view.likeness[2], 0.0) << c.what;
+  }
+  FleetWatch loaded = watchedFrom(1, 10);
+  EXPECT_FALSE(watchedSeatView(loaded, lineGalaxy(5, 10), {}, 2).likeness[1]) << "no table of the turn before";
+}
+
 // 8 ships left A in turn 1. Ships from A land on D in resolution 2, so
 // what the reports of resolution 2 showed there decides.
 TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {
