@@ -29,6 +29,13 @@ class Planner {
   }
 
   const SeatReckoning& board() const { return board_; }
+  // Strikes on the rival's planets reckon with the ships his foreseen
+  // orders leave there.
+  void foresee(const std::vector<ComputerOrder>& orders, int rival) {
+    std::array<int, kMaxPlanets + 1> sent{};
+    for (const ComputerOrder& order : orders) at(sent, order.source) += order.ships;
+    board_.foreseeSends(sent, rival);
+  }
 
   std::vector<ComputerOrder> plan() {
     const PlayingStyle& style = board_.style();
@@ -254,7 +261,14 @@ ForeseenOrders foreseeRivals(const SeatView& view, const PlayingStyle& style) {
 // resolutions finds best.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
   const ForeseenOrders foreseen = foreseeRivals(view, style);
-  Planner own(view, style, random);
+  const auto plan = [&](const PlayingStyle& played) {
+    Planner planner(view, played, random);
+    for (int q = 1; q <= kMaxPlayers; ++q) {
+      if (foreseen[static_cast<std::size_t>(q)]) planner.foresee(*foreseen[static_cast<std::size_t>(q)], q);
+    }
+    return planner;
+  };
+  Planner own = plan(style);
   const std::vector<ComputerOrder> planned = own.plan();
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
   for (std::size_t q = 1; q < keeps.size(); ++q) {
@@ -273,7 +287,7 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   weigh(forecast.counterstrikes(planned));
   weigh(forecast.holdAgainstPartStrikes(planned));
   weigh(forecast.strikesOnEmptied(planned));
-  weigh(Planner(view, unguarded(style), random).plan());
+  weigh(plan(unguarded(style)).plan());
   return best;
 }
 

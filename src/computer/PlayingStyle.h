@@ -85,8 +85,9 @@ struct PlayingStyle {
   int lookAhead = 0;
   // Foresees the orders of this turn of a rival whose launches were, on
   // average, at least this alike to what the normal level would have sent,
-  // by playing the normal level from what his seat shows, and the look-ahead
-  // plays them; 0 foresees none.
+  // by playing the normal level from what his seat shows: the look-ahead
+  // plays them, and a strike on his planet reckons with the ships they
+  // leave there; 0 foresees none.
   double mirrorLikeness = 0;
 };
 
