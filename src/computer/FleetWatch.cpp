@@ -10,6 +10,10 @@ namespace starwrest {
 
 namespace {
 
+// A likeness is told once it rests on this many turns: the launches of one
+// turn may match by chance (easy's first is often normal's).
+constexpr int kTurnsToJudge = 2;
+
 // Ships that left each planet in the turn before: what it showed and the
 // reinforcements reported there, less the defenders its first battle started
 // with or, with no battle, less what it shows now and what it produced. A
@@ -113,7 +117,7 @@ void addNoted(SeatView& view, const FleetWatch& watch) {
     const LaunchHabits& habits = watch.habits[q];
     if (habits.launches > 0) view.emptyingShare[q] = static_cast<double>(habits.emptying) / habits.launches;
     const Likeness& like = watch.likeness[q];
-    if (like.turns > 0) view.likeness[q] = like.sum / like.turns;
+    if (like.turns >= kTurnsToJudge) view.likeness[q] = like.sum / like.turns;
   }
 }
 

@@ -71,7 +71,8 @@ struct SeatView {
   // showed.
   std::array<std::optional<double>, kMaxPlayers + 1> emptyingShare{};
   // How alike each player's launches were, on average over the turns, to
-  // what the normal level would have sent from his planets.
+  // what the normal level would have sent from his planets; told once two
+  // turns were compared.
   std::array<std::optional<double>, kMaxPlayers + 1> likeness{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
