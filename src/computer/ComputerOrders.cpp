@@ -6,6 +6,7 @@
 
 #include "computer/Forecast.h"
 #include "computer/PlayingStyle.h"
+#include "computer/RivalView.h"
 #include "computer/SeatReckoning.h"
 
 namespace starwrest {
@@ -28,6 +29,13 @@ class Planner {
   }
 
   const SeatReckoning& board() const { return board_; }
+  // Strikes on the rival's planets reckon with the ships his foreseen
+  // orders leave there.
+  void foresee(const std::vector<ComputerOrder>& orders, int rival) {
+    std::array<int, kMaxPlanets + 1> sent{};
+    for (const ComputerOrder& order : orders) at(sent, order.source) += order.ships;
+    board_.foreseeSends(sent, rival);
+  }
 
   std::vector<ComputerOrder> plan() {
     const PlayingStyle& style = board_.style();
@@ -233,17 +241,40 @@ PlayingStyle unguarded(const PlayingStyle& style) {
   return bolder;
 }
 
+// The orders of this turn of each rival who plays like the normal level,
+// as that level would give them from what his seat shows.
+ForeseenOrders foreseeRivals(const SeatView& view, const PlayingStyle& style) {
+  ForeseenOrders foreseen;
+  if (style.mirrorLikeness <= 0) return foreseen;
+  const PlayingStyle mirrored = playingStyle(ComputerLevel::normal);
+  for (int q = 1; q <= kMaxPlayers; ++q) {
+    const auto& likeness = view.likeness[static_cast<std::size_t>(q)];
+    if (q == view.player || !likeness || *likeness < style.mirrorLikeness) continue;
+    RandomSource chance(static_cast<std::uint64_t>(view.turn));
+    foreseen[static_cast<std::size_t>(q)] = Planner(rivalView(view, q, mirrored), mirrored, chance).plan();
+  }
+  return foreseen;
+}
+
 // The plan of the style, the same without its guard against strikes, or
 // one of the changes to the plan, whichever the forecast of the next
 // resolutions finds best.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
-  Planner own(view, style, random);
+  const ForeseenOrders foreseen = foreseeRivals(view, style);
+  const auto plan = [&](const PlayingStyle& played) {
+    Planner planner(view, played, random);
+    for (int q = 1; q <= kMaxPlayers; ++q) {
+      if (foreseen[static_cast<std::size_t>(q)]) planner.foresee(*foreseen[static_cast<std::size_t>(q)], q);
+    }
+    return planner;
+  };
+  Planner own = plan(style);
   const std::vector<ComputerOrder> planned = own.plan();
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
   for (std::size_t q = 1; q < keeps.size(); ++q) {
     if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
   }
-  const Forecast forecast(view, keeps);
+  const Forecast forecast(view, keeps, foreseen);
   std::vector<ComputerOrder> best = planned;
   double bestMargin = forecast.margin(planned, style.lookAhead);
   const auto weigh = [&](std::vector<ComputerOrder> orders) {
@@ -256,7 +287,7 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   weigh(forecast.counterstrikes(planned));
   weigh(forecast.holdAgainstPartStrikes(planned));
   weigh(forecast.strikesOnEmptied(planned));
-  weigh(Planner(view, unguarded(style), random).plan());
+  weigh(plan(unguarded(style)).plan());
   return best;
 }
 

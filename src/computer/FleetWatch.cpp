@@ -1,18 +1,25 @@
 #include "computer/FleetWatch.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "computer/BattleOdds.h"
+#include "computer/RivalView.h"
 
 namespace starwrest {
 
 namespace {
 
+// A likeness is told once it rests on this many turns: the launches of one
+// turn may match by chance (easy's first is often normal's).
+constexpr int kTurnsToJudge = 2;
+
 // Ships that left each planet in the turn before: what it showed and the
 // reinforcements reported there, less the defenders its first battle started
 // with or, with no battle, less what it shows now and what it produced. A
 // reinforcement's report shows only the ships it brings.
-void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
+void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports,
+                  std::array<int, kMaxPlanets + 1>& launched) {
   for (int p = 1; p <= view.planetCount; ++p) {
     const SeenPlanet& before = watch.table[static_cast<std::size_t>(p)];
     const SeenPlanet& now = view.planets[static_cast<std::size_t>(p)];
@@ -36,6 +43,7 @@ void noteLaunches(FleetWatch& watch, const SeatView& view, const std::vector<Arr
       left = before.shipsAtTurnStart + reinforced + now.production - now.shipsAtTurnStart;
     }
     if (left <= 0) continue;
+    launched[static_cast<std::size_t>(p)] = left;
     watch.launches.push_back({before.owner, p, watch.tableTurn, left, before.killPercent});
     LaunchHabits& habits = watch.habits[static_cast<std::size_t>(before.owner)];
     ++habits.launches;
@@ -93,6 +101,68 @@ void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& repor
   }
 }
 
+// What the watch noted, added to a seat's view.
+void addNoted(SeatView& view, const FleetWatch& watch) {
+  view.earlierTurn = watch.earlierTurn;
+  view.earlier = watch.earlier;
+  view.launches.clear();
+  view.ownLaunches.clear();
+  for (const SeenLaunch& launch : watch.launches) {
+    (launch.owner == view.player ? view.ownLaunches : view.launches).push_back(launch);
+  }
+  view.neutralShips = watch.neutralShips;
+  for (std::size_t q = 1; q < watch.strikes.size(); ++q) {
+    const StrikeSizes& sizes = watch.strikes[q];
+    if (sizes.count > 0) view.strikeShare[q] = sizes.shares / sizes.count;
+    const LaunchHabits& habits = watch.habits[q];
+    if (habits.launches > 0) view.emptyingShare[q] = static_cast<double>(habits.emptying) / habits.launches;
+    const Likeness& like = watch.likeness[q];
+    if (like.turns >= kTurnsToJudge) view.likeness[q] = like.sum / like.turns;
+  }
+}
+
+// What the normal level would have sent from each planet of each player in
+// the turn of the table noted, from what everybody saw then.
+std::array<std::array<int, kMaxPlanets + 1>, kMaxPlayers + 1> foreseenByNormal(const FleetWatch& watch,
+                                                                               float lastTurn) {
+  SeatView then;
+  then.planetCount = watch.planetCount;
+  then.turn = watch.tableTurn;
+  then.lastTurn = lastTurn;
+  then.planets = watch.table;
+  addNoted(then, watch);
+  const PlayingStyle normal = playingStyle(ComputerLevel::normal);
+  std::array<std::array<int, kMaxPlanets + 1>, kMaxPlayers + 1> sent{};
+  for (int q = 1; q <= kMaxPlayers; ++q) {
+    if (std::any_of(then.planets.begin(), then.planets.end(), [&](const SeenPlanet& p) { return p.owner == q; })) {
+      sent[static_cast<std::size_t>(q)] = foreseenSends(then, q, normal);
+    }
+  }
+  return sent;
+}
+
+// Compares the ships that left each player's planets with what the normal
+// level would have sent from them: one less the ships by which they differ,
+// planet by planet, against all ships sent by either.
+void noteLikeness(FleetWatch& watch, const std::array<std::array<int, kMaxPlanets + 1>, kMaxPlayers + 1>& foreseen,
+                  const std::array<int, kMaxPlanets + 1>& launched) {
+  for (int q = 1; q <= kMaxPlayers; ++q) {
+    double apart = 0;
+    double all = 0;
+    for (int p = 1; p <= watch.planetCount; ++p) {
+      if (watch.table[static_cast<std::size_t>(p)].owner != q) continue;
+      const int seen = launched[static_cast<std::size_t>(p)];
+      const int sent = foreseen[static_cast<std::size_t>(q)][static_cast<std::size_t>(p)];
+      apart += std::abs(seen - sent);
+      all += seen + sent;
+    }
+    if (all == 0) continue;
+    Likeness& like = watch.likeness[static_cast<std::size_t>(q)];
+    like.sum += 1 - apart / all;
+    ++like.turns;
+  }
+}
+
 }  // namespace
 
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {
@@ -103,7 +173,10 @@ int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaun
 void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
   if (watch.tableTurn == view.turn) return;
   if (watch.tableTurn == view.turn - 1) {
-    noteLaunches(watch, view, reports);
+    const auto foreseen = foreseenByNormal(watch, view.lastTurn);
+    std::array<int, kMaxPlanets + 1> launched{};
+    noteLaunches(watch, view, reports, launched);
+    noteLikeness(watch, foreseen, launched);
     noteStrikes(watch, reports);
     for (const ArrivalReport& report : reports) crossOff(watch, report);
     std::erase_if(watch.launches, [&](const SeenLaunch& l) { return !stillInFlight(watch, l, view.turn); });
@@ -130,16 +203,7 @@ SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::v
                          int player) {
   SeatView view = seatView(state, player);
   watchTurn(watch, view, reports);
-  view.earlierTurn = watch.earlierTurn;
-  view.earlier = watch.earlier;
-  view.launches = launchesSeenBy(watch, player);
-  view.neutralShips = watch.neutralShips;
-  for (std::size_t q = 1; q < watch.strikes.size(); ++q) {
-    const StrikeSizes& sizes = watch.strikes[q];
-    if (sizes.count > 0) view.strikeShare[q] = sizes.shares / sizes.count;
-    const LaunchHabits& habits = watch.habits[q];
-    if (habits.launches > 0) view.emptyingShare[q] = static_cast<double>(habits.emptying) / habits.launches;
-  }
+  addNoted(view, watch);
   return view;
 }
 

@@ -19,6 +19,13 @@ struct LaunchHabits {
   int emptying = 0;
 };
 
+// How alike a player's launches were to what the normal level would have
+// sent: the sum over the turns compared, and their number.
+struct Likeness {
+  double sum = 0;
+  int turns = 0;
+};
+
 // What a watchful person notes from the planet tables and the reports at
 // the table: ships that left a player's planet in a turn (the planet showed
 // fewer than it held, produced and was sent) and have not yet been
@@ -37,6 +44,9 @@ struct FleetWatch {
   // of their ships against what the planet showed in the turn they landed.
   std::array<StrikeSizes, kMaxPlayers + 1> strikes{};
   std::array<LaunchHabits, kMaxPlayers + 1> habits{};
+  // How alike each player's launches were to what the normal level would
+  // have sent from his planets, from what everybody saw then.
+  std::array<Likeness, kMaxPlayers + 1> likeness{};
 };
 
 // Takes in the turn's table and the reports of the resolution before it:

@@ -32,7 +32,8 @@ constexpr double kUnseenKeep = 0.5;
 
 }  // namespace
 
-Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps)
+Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps,
+                   const ForeseenOrders& foreseen)
     : view_(view), keeps_(keeps) {
   const int planets = view.planetCount;
   for (int a = 1; a <= planets; ++a) {
@@ -85,7 +86,13 @@ Forecast::Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 
   launchedNow_ = start_.flights.size();
   const Board shown = start_;
   for (int q = 1; q <= kMaxPlayers; ++q) {
-    if (q != view.player) playRule(start_, q, shown);
+    if (q == view.player) continue;
+    const auto& orders = foreseen[static_cast<std::size_t>(q)];
+    if (!orders) {
+      playRule(start_, q, shown);
+      continue;
+    }
+    for (const ComputerOrder& order : *orders) launch(start_, q, order.source, order.destination, order.ships);
   }
   for (int p = 1; p <= planets; ++p) {
     if (view.planets[static_cast<std::size_t>(p)].owner == view.player) {

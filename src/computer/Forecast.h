@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "computer/ComputerOrders.h"
 #include "computer/SeatView.h"
 
 namespace starwrest {
+
+using ForeseenOrders = std::array<std::optional<std::vector<ComputerOrder>>, kMaxPlayers + 1>;
 
 // What the next few resolutions would bring if the seat sent a set of
 // orders now, reckoned from its view alone: fleets fly as the game moves
@@ -18,7 +21,9 @@ class Forecast {
  public:
   // `keeps` holds, for each player, the share of his ships he was seen to
   // leave at home.
-  Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps);
+  // `foreseen` holds, for a player whose orders of this turn the seat
+  // foresees, those orders; the others play by the rule.
+  Forecast(const SeatView& view, const std::array<double, kMaxPlayers + 1>& keeps, const ForeseenOrders& foreseen = {});
 
   // The seat's score less the best other player's after `horizon`
   // resolutions, or fewer when the game ends before, with every planet's

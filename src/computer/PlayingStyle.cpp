@@ -34,7 +34,8 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .forward = true,
               .strongerKill = 1.5,
               .lastShipsInFlight = true,
-              .lookAhead = 4};
+              .lookAhead = 4,
+              .mirrorLikeness = 0.8};
   }
   return {};
 }

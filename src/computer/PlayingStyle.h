@@ -83,6 +83,12 @@ struct PlayingStyle {
   // the strikes the table allows), and sends the one that leaves the seat
   // furthest ahead of the best other player; 0 sends the plan as it is.
   int lookAhead = 0;
+  // Foresees the orders of this turn of a rival whose launches were, on
+  // average, at least this alike to what the normal level would have sent,
+  // by playing the normal level from what his seat shows: the look-ahead
+  // plays them, and a strike on his planet reckons with the ships they
+  // leave there; 0 foresees none.
+  double mirrorLikeness = 0;
 };
 
 PlayingStyle playingStyle(ComputerLevel level);

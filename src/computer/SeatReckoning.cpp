@@ -71,7 +71,8 @@ int SeatReckoning::needed(int source, int target, int k) const {
     return attackersNeeded(defenders, defenceKill(target), attackerKill, seen ? kKnownNeutralMargin : 0);
   }
   const SeenPlanet& aim = planet(target);
-  const double keeps = keeps_[static_cast<std::size_t>(aim.owner)];
+  const double keeps =
+      foreseenKeeps_[static_cast<std::size_t>(target)].value_or(keeps_[static_cast<std::size_t>(aim.owner)]);
   const double defenders = keeps * aim.shipsAtTurnStart + aim.production * (k - 1);
   const double margin = style_.margin - (duel_ ? style_.duelDaring * (1 - keeps) : 0);
   return attackersNeeded(defenders, defenceKill(target), attackerKill, margin);
@@ -234,6 +235,15 @@ bool SeatReckoning::reachableNow(int p) const {
     if (rival(q) && arrival(q, p) == 1) return true;
   }
   return false;
+}
+
+void SeatReckoning::foreseeSends(const std::array<int, kMaxPlanets + 1>& sent, int owner) {
+  for (int p = 1; p <= view_.planetCount; ++p) {
+    const SeenPlanet& seen = planet(p);
+    if (seen.owner != owner || seen.shipsAtTurnStart == 0) continue;
+    foreseenKeeps_[static_cast<std::size_t>(p)] =
+        std::max(0.0, 1.0 - static_cast<double>(sent[static_cast<std::size_t>(p)]) / seen.shipsAtTurnStart);
+  }
 }
 
 float SeatReckoning::frontDistance(int p) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "computer/PlayingStyle.h"
 #include "computer/SeatView.h"
@@ -46,6 +47,9 @@ class SeatReckoning {
   bool reachableNow(int p) const;
   // The share of his ships each player is reckoned to leave at home.
   const std::array<double, kMaxPlayers + 1>& keeps() const { return keeps_; }
+  // Takes the ships each planet of the owner sends this turn as known: a
+  // strike on it reckons with what they leave there instead of his share.
+  void foreseeSends(const std::array<int, kMaxPlanets + 1>& sent, int owner);
   // How near the planet lies to the nearest planet still to take.
   float frontDistance(int p) const;
 
@@ -67,6 +71,9 @@ class SeatReckoning {
   bool duel_ = false;
   std::array<int, kMaxPlanets + 1> launchGuard_{};
   std::array<int, kMaxPlanets + 1> held_{};
+  // The share of its shown ships each rival planet keeps by his foreseen
+  // orders, where they are foreseen.
+  std::array<std::optional<double>, kMaxPlanets + 1> foreseenKeeps_{};
 };
 
 }  // namespace starwrest

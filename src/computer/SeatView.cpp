@@ -29,9 +29,11 @@ SeatView seatView(const GameState& state, int player) {
                 .earlierTurn = 0,
                 .earlier = {},
                 .launches = {},
+                .ownLaunches = {},
                 .neutralShips = {},
                 .strikeShare = {},
-                .emptyingShare = {}};
+                .emptyingShare = {},
+                .likeness = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }

@@ -60,6 +60,8 @@ struct SeatView {
   int earlierTurn = 0;
   std::array<SeenPlanet, kMaxPlanets + 1> earlier{};
   std::vector<SeenLaunch> launches;
+  // The seat's own launches as the tables showed them to the others.
+  std::vector<SeenLaunch> ownLaunches;
   // The ships the last report on a neutral planet showed there.
   std::array<std::optional<int>, kMaxPlanets + 1> neutralShips{};
   // How big each player's strikes on other players' planets were, on
@@ -68,6 +70,10 @@ struct SeatView {
   // The share of each player's launches that took every ship the planet
   // showed.
   std::array<std::optional<double>, kMaxPlayers + 1> emptyingShare{};
+  // How alike each player's launches were, on average over the turns, to
+  // what the normal level would have sent from his planets; told once two
+  // turns were compared.
+  std::array<std::optional<double>, kMaxPlayers + 1> likeness{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 

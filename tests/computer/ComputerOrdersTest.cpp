@@ -244,6 +244,33 @@ TEST(ComputerOrders, HardStrikesBackAtAPlayerSeenEmptyingHisPlanets) {
   }
 }
 
+// As above, A kept all its ships the turn before: reckoned to keep its 30,
+// it is too strong for B's 20. But the normal level sends all 30 at B,
+// which shows 10: a player seen to play like it leaves A empty, and hard
+// strikes there.
+TEST(ComputerOrders, HardStrikesAPlanetItForeseesARivalEmptying) {
+  const GameState state = nextToAInTurnThree(20);
+  struct Case {
+    const char* what;
+    std::optional<double> likeness;
+    std::vector<ComputerOrder> orders;
+  };
+  const Case cases[] = {
+      {"plays like the normal level", 0.95, {{2, 1, 20}}},
+      {"plays otherwise", 0.5, {}},
+      {"nothing noted yet", std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.earlierTurn = 2;
+    view.earlier = shownTable(view);
+    view.earlier[1].shipsAtTurnStart = 20;
+    view.likeness[1] = c.likeness;
+    RandomSource random(1);
+    EXPECT_EQ(decideOrders(view, ComputerLevel::hard, random), c.orders) << c.what;
+  }
+}
+
 // B holds 20 ships next to the neutral C, in turn 10 of 20. Fifteen ships
 // that left A in turn 1 land on B in resolution 10 if they head there, on C
 // in resolution 11: one chance in two that they come now.

@@ -91,6 +91,35 @@ TEST(FleetWatch, NotesHowOftenAPlayersLaunchesTookEveryShipThePlanetShowed) {
   }
 }
 
+// In turn 1 the normal level sends all ten ships of A, and all ten of B;
+// in turn 2 it sends from B's 20 again. B keeps everything it produces.
+TEST(FleetWatch, NotesHowAlikeAPlayersLaunchesWereToWhatTheNormalLevelSends) {
+  struct Case {
+    const char* what;
+    int shownNow;
+    double likeness;
+  };
+  const Case cases[] = {
+      {"all ten left", 10, 1.0},
+      {"five of ten left: 5 apart of 15 sent", 15, 2.0 / 3},
+      {"it kept everything", 20, 0.0},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch = watchedFrom(1, 10);
+    const SeatView view = watchedSeatView(watch, lineGalaxy(2, c.shownNow), {}, 2);
+    EXPECT_EQ(watch.likeness[1].turns, 1) << c.what;
+    EXPECT_NEAR(watch.likeness[1].sum, c.likeness, 1e-9) << c.what;
+    EXPECT_FALSE(view.likeness[1]) << c.what << ": one turn may match by chance";
+  }
+  FleetWatch watch = watchedFrom(1, 10);
+  EXPECT_FALSE(watchedSeatView(watch, lineGalaxy(2, 10), {}, 2).likeness[2]);
+  EXPECT_EQ(watchedSeatView(watch, lineGalaxy(3, 10), {}, 2).likeness[2], 0.0) << "two turns of keeping all";
+
+  FleetWatch loaded = watchedFrom(1, 10);
+  watchTurn(loaded, seatView(lineGalaxy(5, 10), 2), {});
+  EXPECT_EQ(loaded.likeness[1].turns, 0) << "no table of the turn before";
+}
+
 // 8 ships left A in turn 1. Ships from A land on D in resolution 2, so
 // what the reports of resolution 2 showed there decides.
 TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {

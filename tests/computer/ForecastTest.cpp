@@ -56,6 +56,19 @@ TEST(Forecast, APlayerWhoKeepsNothingSendsEveryShip) {
   }
 }
 
+// Orders foreseen for a player take the place of the rule: foreseen to send
+// nothing, he leaves B its 16 ships, and both planets produce.
+TEST(Forecast, PlaysTheOrdersItForeseesInsteadOfTheRule) {
+  ForeseenOrders foreseen;
+  foreseen[1] = std::vector<ComputerOrder>{};
+  const SeatView view = duel();
+  const Forecast forecast(view, kNobodyKeeps, foreseen);
+  const double ownB = 30 + 26 + 60 + 40 + 10;
+  const double heldA = 30 + 40 + 60 + 40 + 10;
+  EXPECT_NEAR(forecast.margin({}, 1), ownB - heldA, 1e-9);
+  EXPECT_TRUE(forecast.counterstrikes({}).empty()) << "nothing takes B";
+}
+
 TEST(Forecast, StrikesBackAndStrikesEmptiedPlanetsOnlyAgainstPlayersWhoKeepNothing) {
   struct Case {
     const char* what;
