@@ -228,17 +228,14 @@ class Planner {
   std::vector<ComputerOrder> orders_;
 };
 
-// An opponent seen emptying his planets in this share of his launches or
-// more throws everything at what he can take: the forecast plays him keeping
-// nothing. The others keep at home the share they were seen to keep.
-constexpr double kAllOutLaunches = 0.5;
-
 // The style without its keeping of ships against the strikes the table
-// allows, for the forecast to weigh what they would save.
-PlayingStyle unguarded(const PlayingStyle& style) {
-  PlayingStyle bolder = style;
-  bolder.strikeReach = 0;
-  return bolder;
+// allows and without its reckoning of emptied planets by their nearest
+// targets, for the forecast to weigh what they bring.
+PlayingStyle plainer(const PlayingStyle& style) {
+  PlayingStyle plain = style;
+  plain.strikeReach = 0;
+  plain.nearestStrikes = false;
+  return plain;
 }
 
 // The orders of this turn of each rival who plays like the normal level,
@@ -256,7 +253,7 @@ ForeseenOrders foreseeRivals(const SeatView& view, const PlayingStyle& style) {
   return foreseen;
 }
 
-// The plan of the style, the same without its guard against strikes, or
+// The plan of the style, the plainer one, or
 // one of the changes to the plan, whichever the forecast of the next
 // resolutions finds best.
 std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& style, RandomSource& random) {
@@ -270,6 +267,8 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   };
   Planner own = plan(style);
   const std::vector<ComputerOrder> planned = own.plan();
+  // A player seen emptying his planets is played keeping nothing, the
+  // others keeping at home the share they were seen to keep.
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
   for (std::size_t q = 1; q < keeps.size(); ++q) {
     if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
@@ -287,7 +286,7 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   weigh(forecast.counterstrikes(planned));
   weigh(forecast.holdAgainstPartStrikes(planned));
   weigh(forecast.strikesOnEmptied(planned));
-  weigh(plan(unguarded(style)).plan());
+  weigh(plan(plainer(style)).plan());
   return best;
 }
 

@@ -24,6 +24,7 @@ PlayingStyle playingStyle(ComputerLevel level) {
               .joinStrikes = true,
               .jointReach = 2,
               .enemyKeeps = 0,
+              .nearestStrikes = true,
               .duelDaring = 3,
               .allOrNothing = 0.6,
               .heldShipCost = 2,

@@ -35,6 +35,11 @@ struct PlayingStyle {
   // expects still there when its strike lands: a player who attacks sends
   // most of them away in the same turn.
   double enemyKeeps = 1;
+  // Reckons that a player seen emptying his planets sends a planet's ships
+  // at the nearest planet he does not own once they can take it, and keeps
+  // them otherwise: a strike on that planet meets what it produces
+  // meanwhile, or every ship it shows.
+  bool nearestStrikes = false;
   // With one rival left on the table, sizes a strike on his planet bolder
   // by this many units of the square root of the defenders for each share
   // of his ships he was seen sending away: in a game of two every ship he

@@ -71,11 +71,44 @@ int SeatReckoning::needed(int source, int target, int k) const {
     return attackersNeeded(defenders, defenceKill(target), attackerKill, seen ? kKnownNeutralMargin : 0);
   }
   const SeenPlanet& aim = planet(target);
-  const double keeps =
-      foreseenKeeps_[static_cast<std::size_t>(target)].value_or(keeps_[static_cast<std::size_t>(aim.owner)]);
+  const double keeps = keptShare(target);
   const double defenders = keeps * aim.shipsAtTurnStart + aim.production * (k - 1);
   const double margin = style_.margin - (duel_ ? style_.duelDaring * (1 - keeps) : 0);
   return attackersNeeded(defenders, defenceKill(target), attackerKill, margin);
+}
+
+// The share of its ships a rival planet is reckoned to keep this turn: what
+// his foreseen orders leave there, or his own share, or, for a player who
+// empties his planets, all or nothing as its ships take the nearest planet he
+// does not own or not.
+double SeatReckoning::keptShare(int p) const {
+  if (const auto foreseen = foreseenKeeps_[static_cast<std::size_t>(p)]) return *foreseen;
+  const int owner = planet(p).owner;
+  if (style_.nearestStrikes && view_.emptyingShare[static_cast<std::size_t>(owner)].value_or(0) >= kAllOutLaunches) {
+    return takesNearest(p) ? 0 : 1;
+  }
+  return keeps_[static_cast<std::size_t>(owner)];
+}
+
+// Whether the ships the planet shows take the nearest planet its owner does
+// not own, as the table lets him reckon it: a neutral planet no report has
+// shown holds what the style reckons there, on an average defence roll.
+bool SeatReckoning::takesNearest(int p) const {
+  const int owner = planet(p).owner;
+  int nearest = 0;
+  for (int t = 1; t <= view_.planetCount; ++t) {
+    if (t == p || planet(t).owner == owner) continue;
+    if (nearest == 0 || distance(p, t) < distance(p, nearest)) nearest = t;
+  }
+  if (nearest == 0) return false;
+  const SeenPlanet& aim = planet(nearest);
+  double defenders = aim.shipsAtTurnStart + aim.production * (arrival(p, nearest) - 1);
+  double kill = aim.killPercent;
+  if (aim.owner == 0) {
+    defenders = view_.neutralShips[static_cast<std::size_t>(nearest)].value_or(style_.neutralDefenders);
+    kill = kNeutralKill.mean();
+  }
+  return attackersNeeded(defenders, averageDefenceKill(kill), planet(p).killPercent, 0) < planet(p).shipsAtTurnStart;
 }
 
 // The share of its ships each opponent left at home last turn: what each

@@ -8,6 +8,10 @@
 
 namespace starwrest {
 
+// A player seen emptying a planet in this share of his launches or more
+// throws everything at what he can take.
+constexpr double kAllOutLaunches = 0.5;
+
 // What a level reckons from a seat's view: how far planets lie, what an
 // attack needs and earns, which opponent leads, and what each own planet
 // must keep against the strikes it could meet.
@@ -55,6 +59,8 @@ class SeatReckoning {
 
  private:
   double defenceKill(int p) const;
+  double keptShare(int p) const;
+  bool takesNearest(int p) const;
   int landing(const SeenLaunch& launch, int target) const;
   void estimateKeeps();
   int strongestRival() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "computer/FleetWatch.h"
 #include "computer/SeatOrders.h"
@@ -207,6 +208,45 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
     view.earlierTurn = c.earlierTurn;
     view.earlier = shownTable(view);
     view.earlier[1].shipsAtTurnStart = c.shownBefore;
+    RandomSource random(1);
+    const std::vector<ComputerOrder> orders = decideOrders(view, planOnly(c.level), random);
+    const bool strikes =
+        std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
+    EXPECT_EQ(strikes, c.strikes) << c.what;
+  }
+}
+
+// Player 2's B holds 20 ships one resolution from A, which shows 30 and
+// kept all of them the turn before; the neutral C lies nearer to A. A player
+// seen emptying his planets sends A's 30 at C, which they take, and leaves
+// A for B's 20; if a report showed C holding 60, A keeps them.
+TEST(ComputerOrders, HardStrikesAPlanetWhoseShipsLeaveForTheirNearestTarget) {
+  GameState state = initialGameState();
+  testing::setUpGalaxy(state, 2, 3);
+  state.turn = 3;
+  testing::placePlanets(state, {{1, 1}, {2, 2}, {1, 2}});
+  state.planets[1].shipsAtTurnStart = 30;
+  state.planets[2].ships = 20;
+  struct Case {
+    const char* what;
+    ComputerLevel level;
+    double emptyingShare;
+    std::optional<int> reportOnC;
+    bool strikes;
+  };
+  const Case cases[] = {
+      {"A's ships take C", ComputerLevel::hard, 1, std::nullopt, true},
+      {"C holds 60", ComputerLevel::hard, 1, 60, false},
+      {"A's owner seen keeping ships", ComputerLevel::hard, 0.4, std::nullopt, false},
+      {"normal reckons with all A shows", ComputerLevel::normal, 1, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SeatView view = seatView(state, 2);
+    view.earlierTurn = 2;
+    view.earlier = shownTable(view);
+    view.earlier[1].shipsAtTurnStart = 20;
+    view.emptyingShare[1] = c.emptyingShare;
+    view.neutralShips[3] = c.reportOnC;
     RandomSource random(1);
     const std::vector<ComputerOrder> orders = decideOrders(view, planOnly(c.level), random);
     const bool strikes =

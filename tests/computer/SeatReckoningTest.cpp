@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "support/SmallGalaxy.h"
 
 namespace starwrest {
@@ -111,6 +114,48 @@ TEST(SeatReckoning, DaresMoreInADuelAgainstARivalWhoSendsHisShipsAway) {
       EXPECT_EQ(SeatReckoning(view, style).needed(2, 1, 1), players == 2 ? c.duel : c.third)
           << c.what << ", " << players << " players";
     }
+  }
+}
+
+// What player 2 reckons to need against the rival home A, which shows 30
+// ships and kept all of them the turn before. A player seen emptying his
+// planets sends A's ships at the planet nearest to A once they can take it:
+// then A holds nothing when the strike lands, else all 30 (defence 70
+// against 40: 41 attackers).
+TEST(SeatReckoning, ReckonsAPlanetOfAPlayerWhoEmptiesHisPlanetsByItsNearestTarget) {
+  struct Case {
+    const char* what;
+    std::array<int, 2> cellOfB;
+    std::array<int, 2> cellOfC;
+    std::optional<int> reportOnC;
+    double emptyingShare;
+    bool nearestStrikes;
+    int needed;
+  };
+  const Case cases[] = {
+      {"A's 30 take the neutral C next to it", {4, 1}, {1, 2}, std::nullopt, 1, true, 1},
+      {"C was reported holding 60", {4, 1}, {1, 2}, 60, 1, true, 41},
+      {"C was reported holding 3", {4, 1}, {1, 2}, 3, 1, true, 1},
+      {"B shows 40 and lies nearest", {2, 1}, {1, 4}, std::nullopt, 1, true, 41},
+      {"A's owner empties a planet in half his launches", {4, 1}, {1, 2}, std::nullopt, 0.5, true, 1},
+      {"A's owner seen keeping ships", {4, 1}, {1, 2}, std::nullopt, 0.4, true, 41},
+      {"a style that reckons with his share alone", {4, 1}, {1, 2}, std::nullopt, 1, false, 41},
+  };
+  for (const Case& c : cases) {
+    GameState state = initialGameState();
+    testing::setUpGalaxy(state, 2, 3);
+    testing::placePlanets(state, {{1, 1}, c.cellOfB, c.cellOfC});
+    state.planets[1].shipsAtTurnStart = 30;
+    state.planets[2].shipsAtTurnStart = 40;
+    SeatView view = seatView(state, 2);
+    view.turn = 2;
+    view.earlierTurn = 1;
+    view.earlier = view.planets;
+    view.earlier[1].shipsAtTurnStart = 20;
+    view.neutralShips[3] = c.reportOnC;
+    view.emptyingShare[1] = c.emptyingShare;
+    const PlayingStyle style{.margin = 0, .enemyKeeps = 0, .nearestStrikes = c.nearestStrikes};
+    EXPECT_EQ(SeatReckoning(view, style).needed(2, 1, 1), c.needed) << c.what;
   }
 }
 
