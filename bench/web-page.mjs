@@ -31,7 +31,11 @@ function transferSize() {
   return total;
 }
 
-// The CPU ticks of chromium's renderer and GPU processes.
+// The CPU ticks of chromium's renderer and GPU processes. The renderers of
+// the browser's own interface (top-chrome WebUI, one for each browser context)
+// are left out: they are no part of a page, and each tidies its memory 30 to
+// 40 seconds after it starts, which cost 1 to 1.5 % of a core over the ten
+// seconds of a measurement.
 function pageProcessTicks(browserPid) {
   const ticks = { renderer: 0, 'gpu-process': 0 };
   for (const entry of fs.readdirSync('/proc')) {
@@ -41,7 +45,7 @@ function pageProcessTicks(browserPid) {
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       const commandLine = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
       const type = /--type=(renderer|gpu-process)/.exec(commandLine);
-      if (!type || !isDescendant(Number(entry), browserPid)) continue;
+      if (!type || commandLine.includes('--top-chrome-webui') || !isDescendant(Number(entry), browserPid)) continue;
       ticks[type[1]] += Number(fields[11]) + Number(fields[12]);
     } catch (gone) {
       // The process ended while it was read.

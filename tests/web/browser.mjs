@@ -39,12 +39,13 @@ async function expectScreen(page, shot, rows = ROWS) {
 
 // The canvas against the native picture, pixel for pixel, in its first `rows`
 // character rows and the border above them. The canvas holds the picture at
-// whole factors; the test's window is sized for a factor of 1. The page draws
+// whole factors, each native pixel a block of `across` by `down` canvas
+// pixels; the test's window is sized for factors of 1. The page draws
 // through an OffscreenCanvas, whose frames reach the canvas a little later:
 // the canvas is read as an image until it matches, for up to 3 seconds.
-async function expectPicture(page, shot, rows = ROWS) {
+async function expectPicture(page, shot, rows = ROWS, [across, down] = [1, 1]) {
   const png = fs.readFileSync(path.join(reference, shot)).toString('base64');
-  const difference = await page.evaluate(async (data, height, width) => {
+  const difference = await page.evaluate(async (data, height, width, across, down) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -55,18 +56,24 @@ async function expectPicture(page, shot, rows = ROWS) {
     const want = native.getContext('2d').getImageData(0, 0, width, height).data;
     const screen = document.getElementById('screen');
     const copy = document.createElement('canvas');
-    copy.width = width;
-    copy.height = height;
+    copy.width = width * across;
+    copy.height = height * down;
     const compare = () => {
-      if (screen.width !== width) return `the canvas is ${screen.width} wide, not ${width}`;
+      if (screen.width !== copy.width || screen.height % down !== 0 || screen.height / down !== native.height) {
+        return `the canvas is ${screen.width} x ${screen.height}, not ${across} x ${down} times the picture`;
+      }
       copy.getContext('2d').drawImage(screen, 0, 0);
-      const have = copy.getContext('2d').getImageData(0, 0, width, height).data;
+      const have = copy.getContext('2d').getImageData(0, 0, copy.width, copy.height).data;
       let differing = 0;
       let first = null;
-      for (let i = 0; i < want.length; i += 4) {
-        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-          differing += 1;
-          if (!first) first = `x ${(i / 4) % width}, y ${Math.floor(i / 4 / width)}`;
+      for (let y = 0; y < copy.height; ++y) {
+        for (let x = 0; x < copy.width; ++x) {
+          const at = (y * copy.width + x) * 4;
+          const from = (Math.floor(y / down) * width + Math.floor(x / across)) * 4;
+          if (want[from] !== have[at] || want[from + 1] !== have[at + 1] || want[from + 2] !== have[at + 2]) {
+            differing += 1;
+            if (!first) first = `x ${x}, y ${y}`;
+          }
         }
       }
       return differing === 0 ? '' : `${differing} pixels differ, the first at ${first}`;
@@ -77,7 +84,7 @@ async function expectPicture(page, shot, rows = ROWS) {
       difference = compare();
     }
     return difference;
-  }, png, rows === ROWS ? PICTURE.height : PICTURE.rowTop(rows + 1), PICTURE.width);
+  }, png, rows === ROWS ? PICTURE.height : PICTURE.rowTop(rows + 1), PICTURE.width, across, down);
   assert.equal(difference, '', `the picture of ${shot}`);
 }
 
@@ -184,6 +191,13 @@ async function main() {
     await check('the message line off, the whole screen is the native one', async () => {
       await type(page, '\x1b4');
       await expectScreen(page, 'quiet.png');
+      await expectPicture(page, 'quiet.png');
+    });
+    await check('in a larger window the canvas holds each PC pixel as a block of whole pixels', async () => {
+      // 1866 x 1440 pixels of the PC's shape fit: 2 canvas pixels across and 3 down for each.
+      await page.setViewport({ width: 2000, height: 1500 });
+      await expectPicture(page, 'quiet.png', ROWS, [2, 3]);
+      await page.setViewport({ width: 1024, height: 768 });
       await expectPicture(page, 'quiet.png');
     });
     await check('a save from the utility menu is listed and downloads as the native file', async () => {
