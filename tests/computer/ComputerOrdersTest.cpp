@@ -184,6 +184,20 @@ GameState nextToAInTurnThree(int shipsOnB) {
   return state;
 }
 
+// Player 2's view, with a table of the turn before in which A showed these
+// ships.
+SeatView viewWithLastTable(const GameState& state, int shownOnA) {
+  SeatView view = seatView(state, 2);
+  view.earlierTurn = state.turn - 1;
+  view.earlier = shownTable(view);
+  view.earlier[1].shipsAtTurnStart = shownOnA;
+  return view;
+}
+
+bool strikesA(const std::vector<ComputerOrder>& orders) {
+  return std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
+}
+
 // Player 2's home B with 20 ships lies one resolution from A, which shows 30
 // ships: too many for 20 if they all stay, few enough if A keeps a third.
 // What A showed the turn before tells whether it plans to strike.
@@ -209,10 +223,7 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
     view.earlier = shownTable(view);
     view.earlier[1].shipsAtTurnStart = c.shownBefore;
     RandomSource random(1);
-    const std::vector<ComputerOrder> orders = decideOrders(view, planOnly(c.level), random);
-    const bool strikes =
-        std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
-    EXPECT_EQ(strikes, c.strikes) << c.what;
+    EXPECT_EQ(strikesA(decideOrders(view, planOnly(c.level), random)), c.strikes) << c.what;
   }
 }
 
@@ -241,17 +252,11 @@ TEST(ComputerOrders, HardStrikesAPlanetWhoseShipsLeaveForTheirNearestTarget) {
       {"normal reckons with all A shows", ComputerLevel::normal, 1, std::nullopt, false},
   };
   for (const Case& c : cases) {
-    SeatView view = seatView(state, 2);
-    view.earlierTurn = 2;
-    view.earlier = shownTable(view);
-    view.earlier[1].shipsAtTurnStart = 20;
+    SeatView view = viewWithLastTable(state, 20);
     view.emptyingShare[1] = c.emptyingShare;
     view.neutralShips[3] = c.reportOnC;
     RandomSource random(1);
-    const std::vector<ComputerOrder> orders = decideOrders(view, planOnly(c.level), random);
-    const bool strikes =
-        std::any_of(orders.begin(), orders.end(), [](const ComputerOrder& o) { return o.destination == 1; });
-    EXPECT_EQ(strikes, c.strikes) << c.what;
+    EXPECT_EQ(strikesA(decideOrders(view, planOnly(c.level), random)), c.strikes) << c.what;
   }
 }
 
@@ -274,10 +279,7 @@ TEST(ComputerOrders, HardStrikesBackAtAPlayerSeenEmptyingHisPlanets) {
       {"normal does not look ahead", ComputerLevel::normal, 1, {}},
   };
   for (const Case& c : cases) {
-    SeatView view = seatView(state, 2);
-    view.earlierTurn = 2;
-    view.earlier = shownTable(view);
-    view.earlier[1].shipsAtTurnStart = 20;
+    SeatView view = viewWithLastTable(state, 20);
     view.emptyingShare[1] = c.emptyingShare;
     RandomSource random(1);
     EXPECT_EQ(decideOrders(view, c.level, random), c.orders) << c.what;
@@ -301,10 +303,7 @@ TEST(ComputerOrders, HardStrikesAPlanetItForeseesARivalEmptying) {
       {"nothing noted yet", std::nullopt, {}},
   };
   for (const Case& c : cases) {
-    SeatView view = seatView(state, 2);
-    view.earlierTurn = 2;
-    view.earlier = shownTable(view);
-    view.earlier[1].shipsAtTurnStart = 20;
+    SeatView view = viewWithLastTable(state, 20);
     view.likeness[1] = c.likeness;
     RandomSource random(1);
     EXPECT_EQ(decideOrders(view, ComputerLevel::hard, random), c.orders) << c.what;
