@@ -87,7 +87,7 @@ class Planner {
         const int k = board_.arrival(s, t);
         const int ships = board_.needed(s, t, k);
         if (ships > available(s, t)) continue;
-        const double merit = board_.worth(t, k) / (ships + board_.style().travelCost * k) * (1 + 0.05 * random_.next());
+        const double merit = board_.merit(t, k, ships) * (1 + 0.05 * random_.next());
         if (merit > best.merit) best = {s, t, ships, merit};
       }
     }
@@ -129,7 +129,7 @@ class Planner {
         const int k = board_.arrival(s, t);
         ships += spare(s);
         if (i == 0 || ships < board_.needed(s, t, k)) continue;
-        const double merit = board_.worth(t, k) / (ships + board_.style().travelCost * k);
+        const double merit = board_.merit(t, k, ships);
         if (merit > best.merit) {
           best = {s, t, ships, merit};
           sources.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i) + 1);

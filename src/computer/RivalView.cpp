@@ -19,7 +19,7 @@ int likelyTarget(const SeatReckoning& board, const SeenLaunch& launch) {
     const int k = board.arrival(launch.source, t);
     const int ships = board.needed(launch.source, t, k);
     if (ships > launch.ships) continue;
-    const double merit = board.worth(t, k) / (ships + board.style().travelCost * k);
+    const double merit = board.merit(t, k, ships);
     if (merit > bestMerit) {
       best = t;
       bestMerit = merit;

@@ -39,6 +39,9 @@ class SeatReckoning {
   // What taking the planet after k resolutions adds to the final score; a
   // planet of the strongest rival is also taken from the one to beat.
   double worth(int target, int k) const;
+  // What a strike of these ships landing after k resolutions earns for
+  // each ship it takes and each turn of travel.
+  double merit(int target, int k, int ships) const { return worth(target, k) / (ships + style_.travelCost * k); }
   // The ships an own planet keeps against what could land on it.
   int held(int p) const { return held_[static_cast<std::size_t>(p)]; }
   // What it keeps when the rival planet `taken` strikes no more.
