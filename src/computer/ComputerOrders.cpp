@@ -32,9 +32,7 @@ class Planner {
   // Strikes on the rival's planets reckon with the ships his foreseen
   // orders leave there.
   void foresee(const std::vector<ComputerOrder>& orders, int rival) {
-    std::array<int, kMaxPlanets + 1> sent{};
-    for (const ComputerOrder& order : orders) at(sent, order.source) += order.ships;
-    board_.foreseeSends(sent, rival);
+    board_.foreseeSends(sendsOf(orders), rival);
   }
 
   std::vector<ComputerOrder> plan() {
@@ -247,8 +245,7 @@ ForeseenOrders foreseeRivals(const SeatView& view, const PlayingStyle& style) {
   for (int q = 1; q <= kMaxPlayers; ++q) {
     const auto& likeness = view.likeness[static_cast<std::size_t>(q)];
     if (q == view.player || !likeness || *likeness < style.mirrorLikeness) continue;
-    RandomSource chance(static_cast<std::uint64_t>(view.turn));
-    foreseen[static_cast<std::size_t>(q)] = Planner(rivalView(view, q, mirrored), mirrored, chance).plan();
+    foreseen[static_cast<std::size_t>(q)] = foreseenOrders(view, q, mirrored);
   }
   return foreseen;
 }

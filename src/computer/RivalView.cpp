@@ -52,13 +52,19 @@ SeatView rivalView(const SeatView& view, int rival, const PlayingStyle& style) {
   return seen;
 }
 
-std::array<int, kMaxPlanets + 1> foreseenSends(const SeatView& view, int rival, const PlayingStyle& style) {
+std::vector<ComputerOrder> foreseenOrders(const SeatView& view, int rival, const PlayingStyle& style) {
   RandomSource chance(static_cast<std::uint64_t>(view.turn));
+  return decideOrders(rivalView(view, rival, style), style, chance);
+}
+
+std::array<int, kMaxPlanets + 1> sendsOf(const std::vector<ComputerOrder>& orders) {
   std::array<int, kMaxPlanets + 1> sent{};
-  for (const ComputerOrder& order : decideOrders(rivalView(view, rival, style), style, chance)) {
-    sent[static_cast<std::size_t>(order.source)] += order.ships;
-  }
+  for (const ComputerOrder& order : orders) sent[static_cast<std::size_t>(order.source)] += order.ships;
   return sent;
+}
+
+std::array<int, kMaxPlanets + 1> foreseenSends(const SeatView& view, int rival, const PlayingStyle& style) {
+  return sendsOf(foreseenOrders(view, rival, style));
 }
 
 }  // namespace starwrest

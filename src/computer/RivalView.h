@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "computer/ComputerOrders.h"
 #include "computer/PlayingStyle.h"
 #include "computer/SeatView.h"
 
@@ -14,6 +16,13 @@ namespace starwrest {
 // and his fleets in flight as his launches seen, each heading for the planet
 // that a player of the given style would have struck with it.
 SeatView rivalView(const SeatView& view, int rival, const PlayingStyle& style);
+
+// The orders a player of the style would give in the rival's seat this
+// turn, with a chance of its own drawn from the turn.
+std::vector<ComputerOrder> foreseenOrders(const SeatView& view, int rival, const PlayingStyle& style);
+
+// The ships the orders send from each planet.
+std::array<int, kMaxPlanets + 1> sendsOf(const std::vector<ComputerOrder>& orders);
 
 // The ships a player of the style would send from each planet of the rival
 // this turn.
