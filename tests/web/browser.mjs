@@ -229,6 +229,16 @@ async function main() {
       await page.click('#saves summary');
       await page.waitForFunction(() => ['RESCUE ', 'RESCUE1 ', 'TEST1 '].every((name) => document.getElementById('save-list').textContent.includes(name)));
     });
+    await check('a game with computer players carries on with them after a reload', async () => {
+      await page.goto(`${address}?seed=5&skip-title&computer=1&level=hard&quick-battles`);
+      await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('How many people are playing?'));
+      await type(page, '2\r10\r12\rc\rAnn\ry');
+      await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('From :'));
+      await page.reload();
+      await page.waitForFunction(() => document.getElementById('notice').textContent.includes('kept as the saved game RESCUE'));
+      const links = await page.$$eval('#notice a', (anchors) => anchors.map((anchor) => anchor.getAttribute('href')));
+      assert.match(links.join(' '), /^\?load=RESCUE\d*&computer=1&level=hard&quick-battles$/);
+    });
     await check('a bad address option says so in one line', async () => {
       await page.goto(`${address}?seed=many`);
       await page.waitForFunction(() => document.getElementById('notice').textContent.includes("seed: invalid value 'many'"));

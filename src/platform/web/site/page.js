@@ -28,6 +28,7 @@
   const SAVES = '/saves';
   const RESCUE_KEPT = 'starwrest-rescue';
   const RESCUE_KEPT_NAME = 'starwrest-rescue-name';
+  const RESCUE_KEPT_SEATS = 'starwrest-rescue-seats';
   // How a run ended, as the game tells it.
   const ENDING = { over: 0, rescued: 1, stopped: 2, refused: 3, failed: 4 };
   // An answer of a wait: a key is waiting, the time is up, the game is to stop.
@@ -461,11 +462,12 @@
     const kept = storage && storage.getItem(RESCUE_KEPT);
     if (!kept) return;
     const name = storage.getItem(RESCUE_KEPT_NAME) || 'RESCUE';
+    const seats = storage.getItem(RESCUE_KEPT_SEATS) || '';
     FS.writeFile(`${SAVES}/${name}KDX`, stringToBytes(kept));
-    const forget = () => { storage.removeItem(RESCUE_KEPT); storage.removeItem(RESCUE_KEPT_NAME); };
+    const forget = () => [RESCUE_KEPT, RESCUE_KEPT_NAME, RESCUE_KEPT_SEATS].forEach((key) => storage.removeItem(key));
     persist(forget);
     if (storageRefused) forget();
-    notice(`The game left open at the last visit is kept as the saved game ${name}.`, [['Carry on with it', `?load=${name}`]]);
+    notice(`The game left open at the last visit is kept as the saved game ${name}.`, [['Carry on with it', `?load=${name}${seats}`]]);
   }
 
   // Mounts the browser's storage as the current directory and reads it in
@@ -517,6 +519,17 @@
     if (!storage || !FS.analyzePath(path).exists) return;
     storage.setItem(RESCUE_KEPT, bytesToString(FS.readFile(path)));
     storage.setItem(RESCUE_KEPT_NAME, name);
+    storage.setItem(RESCUE_KEPT_SEATS, computerSeats());
+  }
+
+  // The address's options for the computer's seats, to carry on with them as
+  // the game had them: a saved game does not mark which players they are.
+  function computerSeats() {
+    const query = new URLSearchParams(location.search);
+    let seats = '';
+    for (const name of ['computer', 'level']) if (query.has(name)) seats += `&${name}=${encodeURIComponent(query.get(name))}`;
+    if (query.has('quick-battles')) seats += '&quick-battles';
+    return seats;
   }
 
   const newGame = () => [['New game', location.pathname]];
@@ -528,7 +541,7 @@
     if (leaving) return;
     listSaves();
     if (ending === ENDING.over) notice('The game is over.', newGame());
-    if (ending === ENDING.rescued) notice(`The game is stopped and kept as the saved game ${line}.`, [['Carry on', `?load=${line}`], ...newGame()]);
+    if (ending === ENDING.rescued) notice(`The game is stopped and kept as the saved game ${line}.`, [['Carry on', `?load=${line}${computerSeats()}`], ...newGame()]);
     if (ending === ENDING.stopped) notice('The game is stopped; no galaxy was accepted yet, so nothing was kept.', newGame());
     if (ending === ENDING.refused) notice(line, newGame());
     if (ending === ENDING.failed) notice(`The game failed: ${line}`, newGame());
