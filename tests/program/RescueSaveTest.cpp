@@ -127,6 +127,25 @@ TEST(RescueSave, FallsBackToThePlayersDirectoriesAndSaysWhy) {
   EXPECT_EQ(readWholeFile((saves / "RESCUEKDX").string()), savedGameText(testing::smallGame()));
 }
 
+// A working directory renamed since the start holds the rescue under its new
+// name, and the line names it so.
+TEST(RescueSave, NamesTheWorkingDirectoryAsItIsNow) {
+  testing::ScratchDirectory scratch;
+  const Places places(scratch.path());
+  const fs::path before = scratch.path() / "before";
+  const fs::path after = scratch.path() / "after";
+  fs::create_directory(before);
+  fs::current_path(before);
+  fs::rename(before, after);
+  const CarryOn carryOn{"build/starwrest", before.string(), "", ""};
+
+  const RescueOutcome rescue = writeRescueSave(testing::smallGame(), {}, carryOn, "starwrest");
+  fs::current_path(scratch.path());
+  EXPECT_EQ(rescue.message, "starwrest: the game is saved in " + (after / "RESCUEKDX").string() +
+                                "; carry on there with: build/starwrest --load RESCUE");
+  EXPECT_TRUE(fs::exists(after / "RESCUEKDX"));
+}
+
 // A rescue that leaves the directory the options named names only the one it
 // went to: the options' own --saves or --user-saves would clash with it.
 TEST(RescueSave, ARescueElsewhereNamesOnlyItsOwnDirectory) {
