@@ -132,7 +132,7 @@ TerminalFrontend::~TerminalFrontend() {
 void TerminalFrontend::finish() {
   if (!active_) return;
   giveTerminalBack();
-  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
+  std::fputs(ansiScreenText(shown_, palette_.shown()).c_str(), stdout);
   std::fflush(stdout);
 }
 
