@@ -23,6 +23,7 @@
 #include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
+#include "platform/terminal/TooSmallMessage.h"
 
 namespace starwrest {
 
@@ -148,14 +149,9 @@ void TerminalFrontend::giveTerminalBack() {
 bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }
 
 void TerminalFrontend::showTooSmallMessage() {
-  const std::string lines[] = {
-      "Please make this window larger.",
-      "The game needs 80 x 25 characters;",
-      "this window has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
-  };
   werase(stdscr);
   int row = 0;
-  for (const std::string& line : lines) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  for (const std::string& line : tooSmallMessage(COLS, LINES)) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
   wrefresh(stdscr);
 }
 

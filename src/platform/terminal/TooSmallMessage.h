@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace starwrest {
+
+// The lines that ask a terminal of `columns` x `rows` to grow to the PC's
+// 80 x 25: three lines where they fit its width, else the same words wrapped
+// to it, as many lines as it has rows.
+std::vector<std::string> tooSmallMessage(int columns, int rows);
+
+}  // namespace starwrest
