@@ -73,6 +73,12 @@ std::vector<Place> rescuePlaces(const GameFiles& files, const fs::path& working)
   return places;
 }
 
+// The place as the message names it: a working directory removed before the
+// program started has no path to tell.
+std::string placeName(const Place& place) {
+  return place.shown.empty() ? "the working directory" : shellWord(place.shown.string());
+}
+
 std::string fileIn(const Place& place, const std::string& name) {
   return saveFilePath(GameFiles{place.written, {}}, name);
 }
@@ -127,7 +133,7 @@ RescueOutcome writeRescueSave(const GameState& state, const GameFiles& files, co
       return {true, *written.name, std::string(program) + ": " + refusals + (refusals.empty() ? "the game is" : "it is") +
                         " saved in " + where + "; " + carryOnCommand(place, *written.name, carryOn, working)};
     }
-    refusals += "the game could not be saved in " + shellWord(place.shown.string()) + " (" + written.refusal + "); ";
+    refusals += "the game could not be saved in " + placeName(place) + " (" + written.refusal + "); ";
   }
   refusals.resize(refusals.size() - 2);
   return {false, {}, std::string(program) + ": " + refusals};

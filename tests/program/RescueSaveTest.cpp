@@ -125,6 +125,15 @@ TEST(RescueSave, FallsBackToThePlayersDirectoriesAndSaysWhy) {
                                 "; carry on with: " + (gone / "build/starwrest").string() +
                                 " --computer 2 --level easy --saves " + saves.string() + " --load RESCUE");
   EXPECT_EQ(readWholeFile((saves / "RESCUEKDX").string()), savedGameText(testing::smallGame()));
+
+  // Removed before the program started, it has no path the line could name.
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const RescueOutcome unnamed = writeRescueSave(testing::smallGame(), {}, {"starwrest", "", "", ""}, "starwrest");
+  fs::current_path(scratch.path());
+  EXPECT_EQ(unnamed.message.substr(0, unnamed.message.find(';')),
+            "starwrest: the game could not be saved in the working directory (No such file or directory)");
 }
 
 // A working directory renamed since the start holds the rescue under its new
