@@ -149,9 +149,13 @@ void TerminalFrontend::giveTerminalBack() {
 bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }
 
 void TerminalFrontend::showTooSmallMessage() {
+  winsize size{};
+  const bool sizeKnown = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
   werase(stdscr);
   int row = 0;
-  for (const std::string& line : tooSmallMessage(COLS, LINES)) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  for (const std::string& line : tooSmallMessage(COLS, LINES, sizeKnown)) {
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
   wrefresh(stdscr);
 }
 

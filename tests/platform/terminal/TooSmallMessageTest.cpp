@@ -24,5 +24,13 @@ TEST(TooSmallMessage, FitsTheWindowItAsksToGrow) {
   for (const auto& c : cases) EXPECT_EQ(tooSmallMessage(c.columns, c.rows), c.lines) << c.columns << " x " << c.rows;
 }
 
+// A serial line reports no size, and curses takes the terminal type's 80 x 24:
+// asking to make the window larger would leave the player waiting for good.
+TEST(TooSmallMessage, TellsATerminalWithoutASizeHowToGiveIt) {
+  EXPECT_EQ(tooSmallMessage(80, 24, false),
+            (Lines{"This terminal does not tell its size.", "The game needs 80 x 25 characters;",
+                   "give them with: stty rows 25 cols 80"}));
+}
+
 }  // namespace
 }  // namespace starwrest
