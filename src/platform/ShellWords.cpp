@@ -14,24 +14,57 @@ bool isPlain(unsigned char c) {
 
 bool isControl(unsigned char c) { return c < 32 || c == 127; }
 
+// The length of the character that `text` starts with, or 0 where it is none
+// a terminal shows as it is: a control character (C0 or C1), or bytes that
+// are no UTF-8 (a stray or cut sequence, an overlong form, a surrogate), which
+// a terminal shows as a replacement character that copies as something else.
+std::size_t shownLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return isControl(lead) ? 0 : 1;
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+  char32_t code = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = code << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F) return 0;
+  return length;
+}
+
+bool allShown(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = shownLength(text.substr(i));
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string escaped(std::string_view text) {
   std::string word = "$'";
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const std::size_t length = shownLength(text.substr(i));
     if (c == '\n') {
       word += "\\n";
     } else if (c == '\t') {
       word += "\\t";
-    } else if (isControl(code)) {
+    } else if (length == 0) {
       char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", code);
+      std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
       word += hex;
     } else if (c == '\'' || c == '\\') {
       word += '\\';
       word += c;
     } else {
-      word += c;
+      word += text.substr(i, length);
+      i += length;
+      continue;
     }
+    ++i;
   }
   return word + "'";
 }
@@ -39,11 +72,10 @@ std::string escaped(std::string_view text) {
 }  // namespace
 
 std::string shellWord(std::string_view text) {
-  const auto bytes = [&](auto test) {
-    return std::any_of(text.begin(), text.end(), [&](char c) { return test(static_cast<unsigned char>(c)); });
-  };
-  if (!text.empty() && !bytes([](unsigned char c) { return !isPlain(c); })) return std::string(text);
-  if (bytes(isControl)) return escaped(text);
+  if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return isPlain(static_cast<unsigned char>(c)); })) {
+    return std::string(text);
+  }
+  if (!allShown(text)) return escaped(text);
   std::string word = "'";
   for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return word + "'";

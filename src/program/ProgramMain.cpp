@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/StandardStreams.h"
 #include "platform/StopSignals.h"
 
 namespace starwrest {
@@ -39,6 +40,7 @@ std::string commandWord(const char* started, const char* name) {
 int programMain(int argc, char** argv, const ProgramShape& shape) {
   const Arguments arguments = parseArguments({argv + 1, argv + argc}, shape.kind);
   if (const auto status = answerArguments(arguments, shape.name, shape.kind)) return *status;
+  openMissingStandardStreams();
   std::string refusal;
   const auto start = prepareProgram(arguments.options, commandWord(argc > 0 ? argv[0] : nullptr, shape.name), refusal);
   if (!start) {

@@ -48,7 +48,16 @@ std::optional<std::string> ownRescueName(const GameFiles& files) {
   return std::nullopt;
 }
 
-std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) {
+// The working directory as it is now: the one the program started in may
+// have been renamed or moved meanwhile, and a relative save lands in it all
+// the same. Where it cannot be told (removed), the one at the start.
+fs::path workingDirectory(const CarryOn& carryOn) {
+  std::error_code error;
+  fs::path now = fs::current_path(error);
+  return error ? fs::path(carryOn.startDirectory) : now;
+}
+
+std::vector<Place> rescuePlaces(const GameFiles& files, const fs::path& working) {
   std::vector<Place> places;
   const auto add = [&places](const fs::path& directory, bool ownerOnly, bool make) {
     for (const Place& place : places) {
@@ -57,12 +66,17 @@ std::vector<Place> rescuePlaces(const GameFiles& files, const CarryOn& carryOn) 
     }
     places.push_back({directory.string(), directory, ownerOnly, false, make});
   };
-  places.push_back({files.directory, files.directory.empty() ? fs::path(carryOn.startDirectory) : fs::path(files.directory),
-                    false, true, false});
+  places.push_back({files.directory, files.directory.empty() ? working : fs::path(files.directory), false, true, false});
   if (const auto saves = userSavesDirectory()) add(*saves, false, true);
   if (const auto home = absoluteVariable("HOME")) add(*home, false, false);
   add(absoluteVariable("TMPDIR").value_or("/tmp"), true, false);
   return places;
+}
+
+// The place as the message names it: a working directory removed before the
+// program started has no path to tell.
+std::string placeName(const Place& place) {
+  return place.shown.empty() ? "the working directory" : shellWord(place.shown.string());
 }
 
 std::string fileIn(const Place& place, const std::string& name) {
@@ -89,12 +103,13 @@ Written writeAt(const Place& place, const std::string& text, const std::optional
 }
 
 // The command that carries on the game saved at `place` under `name`.
-std::string carryOnCommand(const Place& place, const std::string& name, const CarryOn& carryOn) {
+std::string carryOnCommand(const Place& place, const std::string& name, const CarryOn& carryOn,
+                           const fs::path& working) {
   std::string program = carryOn.program;
   std::string options = carryOn.options + carryOn.savesOption;
   if (!place.first) {
     if (program.find('/') != std::string::npos && !fs::path(program).is_absolute()) {
-      program = (fs::path(carryOn.startDirectory) / program).lexically_normal().string();
+      program = (working / program).lexically_normal().string();
     }
     options = carryOn.options + " --saves " + shellWord(place.shown.string());
   }
@@ -109,15 +124,16 @@ RescueOutcome writeRescueSave(const GameState& state, const GameFiles& files, co
                               std::string_view program) {
   const std::string text = savedGameText(state);
   const auto own = ownRescueName(files);
+  const fs::path working = workingDirectory(carryOn);
   std::string refusals;
-  for (const Place& place : rescuePlaces(files, carryOn)) {
+  for (const Place& place : rescuePlaces(files, working)) {
     const Written written = writeAt(place, text, own);
     if (written.name) {
       const std::string where = shellWord((place.shown / saveFileName(*written.name)).string());
       return {true, *written.name, std::string(program) + ": " + refusals + (refusals.empty() ? "the game is" : "it is") +
-                        " saved in " + where + "; " + carryOnCommand(place, *written.name, carryOn)};
+                        " saved in " + where + "; " + carryOnCommand(place, *written.name, carryOn, working)};
     }
-    refusals += "the game could not be saved in " + shellWord(place.shown.string()) + " (" + written.refusal + "); ";
+    refusals += "the game could not be saved in " + placeName(place) + " (" + written.refusal + "); ";
   }
   refusals.resize(refusals.size() - 2);
   return {false, {}, std::string(program) + ": " + refusals};

@@ -21,8 +21,9 @@ struct CarryOn {
   // The program as it was started: its name when found in PATH, else the
   // path it was started by.
   std::string program;
-  // The working directory at the start, absolute (the rescue's first place
-  // when no saves directory was given).
+  // The working directory at the start, absolute: the one the message names
+  // for the rescue's first place when no saves directory was given and the
+  // working directory can no longer be told (removed since).
   std::string startDirectory;
   // The options that must come again to carry on the same game (the
   // computer's seats and level), as shell words.

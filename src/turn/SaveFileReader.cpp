@@ -67,11 +67,12 @@ class LineReader {
       failed_ = true;
       return std::nullopt;
     }
-    auto end = text_.find('\n', position_);
+    // A line ends with CR LF, as the game writes it, or with LF or CR alone,
+    // as other systems' editors leave it.
+    auto end = text_.find_first_of("\r\n", position_);
     if (end == std::string_view::npos) end = text_.size();
-    std::string_view line = text_.substr(position_, end - position_);
-    position_ = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = text_.substr(position_, end - position_);
+    position_ = text_.substr(end).starts_with("\r\n") ? end + 2 : end + 1;
     return line;
   }
 

@@ -125,6 +125,34 @@ TEST(RescueSave, FallsBackToThePlayersDirectoriesAndSaysWhy) {
                                 "; carry on with: " + (gone / "build/starwrest").string() +
                                 " --computer 2 --level easy --saves " + saves.string() + " --load RESCUE");
   EXPECT_EQ(readWholeFile((saves / "RESCUEKDX").string()), savedGameText(testing::smallGame()));
+
+  // Removed before the program started, it has no path the line could name.
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const RescueOutcome unnamed = writeRescueSave(testing::smallGame(), {}, {"starwrest", "", "", ""}, "starwrest");
+  fs::current_path(scratch.path());
+  EXPECT_EQ(unnamed.message.substr(0, unnamed.message.find(';')),
+            "starwrest: the game could not be saved in the working directory (No such file or directory)");
+}
+
+// A working directory renamed since the start holds the rescue under its new
+// name, and the line names it so.
+TEST(RescueSave, NamesTheWorkingDirectoryAsItIsNow) {
+  testing::ScratchDirectory scratch;
+  const Places places(scratch.path());
+  const fs::path before = scratch.path() / "before";
+  const fs::path after = scratch.path() / "after";
+  fs::create_directory(before);
+  fs::current_path(before);
+  fs::rename(before, after);
+  const CarryOn carryOn{"build/starwrest", before.string(), "", ""};
+
+  const RescueOutcome rescue = writeRescueSave(testing::smallGame(), {}, carryOn, "starwrest");
+  fs::current_path(scratch.path());
+  EXPECT_EQ(rescue.message, "starwrest: the game is saved in " + (after / "RESCUEKDX").string() +
+                                "; carry on there with: build/starwrest --load RESCUE");
+  EXPECT_TRUE(fs::exists(after / "RESCUEKDX"));
 }
 
 // A rescue that leaves the directory the options named names only the one it

@@ -69,6 +69,11 @@ TEST(SaveFile, TheReaderTakesEveryFormOfTheFormat) {
          std::erase(text, '\r');
          return text;
        }(), 12.5f},
+      {"CR only", [&] {
+         std::string text = golden;
+         std::erase(text, '\n');
+         return text;
+       }(), 12.5f},
       {"no line end at the end", golden.substr(0, golden.size() - 2), 12.5f},
       {"more lines after the game", golden + " 99 \r\ntrailing\r\n", 12.5f},
   };

@@ -27,15 +27,19 @@ std::string colourParameter(ColourScheme scheme, int colour, bool background) {
   return {};
 }
 
-// The select-graphic-rendition sequence for one attribute byte: bit 7 blinks
-// or brightens the background as the screen's blink switch says.
-std::string colourSequence(std::uint8_t attribute, bool blinkEnabled, ColourScheme scheme) {
-  const bool bit7 = (attribute & 0x80) != 0;
-  const int background = ((attribute >> 4) & 7) | (bit7 && !blinkEnabled ? 8 : 0);
+// The select-graphic-rendition sequence for one attribute byte, as the
+// terminal showed it: bit 7 blinks or brightens the background as the
+// screen's blink switch says.
+std::string colourSequence(std::uint8_t attribute, bool blinkEnabled, const ShownColours& colours) {
+  const CellLook look = cellLook(colours, attribute, blinkEnabled);
   std::string sequence = "\033[0";
-  if (bit7 && blinkEnabled) sequence += ";5";
-  sequence += ";" + colourParameter(scheme, attribute & 15, false);
-  sequence += ";" + colourParameter(scheme, background, true);
+  if (look.blink) sequence += ";5";
+  if (look.bold) sequence += ";1";
+  if (look.reverse) sequence += ";7";
+  if (colours.colour) {
+    sequence += ";" + colourParameter(colours.scheme, look.foreground, false);
+    sequence += ";" + colourParameter(colours.scheme, look.background, true);
+  }
   return sequence + "m";
 }
 
@@ -57,7 +61,7 @@ int lastShownRow(const TextScreen& screen) {
 
 }  // namespace
 
-std::string ansiScreenText(const TextScreen& screen, ColourScheme scheme) {
+std::string ansiScreenText(const TextScreen& screen, const ShownColours& colours) {
   std::string text;
   const int lastRow = lastShownRow(screen);
   for (int row = 1; row <= lastRow; ++row) {
@@ -65,7 +69,7 @@ std::string ansiScreenText(const TextScreen& screen, ColourScheme scheme) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = screen.at(row, column);
       if (cell.attribute != shownAttribute) {
-        text += colourSequence(cell.attribute, screen.blinkEnabled, scheme);
+        text += colourSequence(cell.attribute, screen.blinkEnabled, colours);
         shownAttribute = cell.attribute;
       }
       const char character = static_cast<char>(cell.character);

@@ -44,6 +44,26 @@ ColourScheme colourSchemeFor(int colours, bool announcesDirectColour, bool theme
   return ColourScheme::theme;
 }
 
+CellLook cellLook(const ShownColours& shown, std::uint8_t attribute, bool blinkEnabled) {
+  CellLook look;
+  look.foreground = attribute & 15;
+  look.background = (attribute >> 4) & 7;
+  if ((attribute & 0x80) != 0) {
+    if (blinkEnabled) {
+      look.blink = true;
+    } else {
+      look.background |= 8;
+    }
+  }
+  if (shown.foregrounds < 16 && look.foreground >= 8) {
+    look.bold = true;
+    look.foreground &= 7;
+  }
+  if (shown.backgrounds < 16) look.background &= 7;
+  if (!shown.colour) look.reverse = look.background != 0;
+  return look;
+}
+
 int nearest256(std::uint32_t rgb) {
   int best = 16;
   for (int entry = 17; entry < 256; ++entry) {

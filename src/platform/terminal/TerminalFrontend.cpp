@@ -23,6 +23,7 @@
 #include "platform/terminal/TerminalCheck.h"
 #include "platform/terminal/TerminalKeys.h"
 #include "platform/terminal/TerminalRestore.h"
+#include "platform/terminal/TooSmallMessage.h"
 
 namespace starwrest {
 
@@ -132,7 +133,7 @@ TerminalFrontend::~TerminalFrontend() {
 void TerminalFrontend::finish() {
   if (!active_) return;
   giveTerminalBack();
-  std::fputs(ansiScreenText(shown_, palette_.scheme()).c_str(), stdout);
+  std::fputs(ansiScreenText(shown_, palette_.shown()).c_str(), stdout);
   std::fflush(stdout);
 }
 
@@ -148,14 +149,13 @@ void TerminalFrontend::giveTerminalBack() {
 bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }
 
 void TerminalFrontend::showTooSmallMessage() {
-  const std::string lines[] = {
-      "Please make this window larger.",
-      "The game needs 80 x 25 characters;",
-      "this window has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
-  };
+  winsize size{};
+  const bool sizeKnown = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
   werase(stdscr);
   int row = 0;
-  for (const std::string& line : lines) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  for (const std::string& line : tooSmallMessage(COLS, LINES, sizeKnown)) {
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
   wrefresh(stdscr);
 }
 

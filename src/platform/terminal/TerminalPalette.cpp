@@ -28,13 +28,14 @@ bool announcesDirectColour() { return tigetflag("RGB") > 0; }
 }  // namespace
 
 void TerminalPalette::start(bool themeColours) {
+  shown_ = {ColourScheme::theme, false, 8, 8};
   if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
-  colour_ = true;
+  shown_.colour = true;
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   // The PC's colours take a pair for each of the 256 combinations besides pair 0.
-  scheme_ = COLOR_PAIRS > 256 ? colourSchemeFor(COLORS, announcesDirectColour(), themeColours || noColourAsked())
-                              : ColourScheme::theme;
-  if (scheme_ == ColourScheme::theme) {
+  shown_.scheme = COLOR_PAIRS > 256 ? colourSchemeFor(COLORS, announcesDirectColour(), themeColours || noColourAsked())
+                                    : ColourScheme::theme;
+  if (shown_.scheme == ColourScheme::theme) {
     startThemeColours();
   } else {
     startPcColours();
@@ -42,56 +43,42 @@ void TerminalPalette::start(bool themeColours) {
 }
 
 void TerminalPalette::startPcColours() {
-  foregrounds_ = backgrounds_ = 16;
+  shown_.foregrounds = shown_.backgrounds = 16;
   for (int foreground = 0; foreground < 16; ++foreground) {
     for (int background = 0; background < 16; ++background) {
-      init_extended_pair(1 + foreground * 16 + background, colourNumberOf(scheme_, foreground),
-                         colourNumberOf(scheme_, background));
+      init_extended_pair(1 + foreground * 16 + background, colourNumberOf(shown_.scheme, foreground),
+                         colourNumberOf(shown_.scheme, background));
     }
   }
 }
 
 void TerminalPalette::startThemeColours() {
   if (COLORS >= 16 && COLOR_PAIRS >= 256) {
-    foregrounds_ = backgrounds_ = 16;
+    shown_.foregrounds = shown_.backgrounds = 16;
   } else if (COLORS >= 16 && COLOR_PAIRS >= 128) {
-    foregrounds_ = 16;
+    shown_.foregrounds = 16;
   }
-  for (int index = 1; index < foregrounds_ * backgrounds_; ++index) {
-    const int combination = swapWithWhiteOnBlack(index, backgrounds_);
-    init_pair(static_cast<short>(index), static_cast<short>(combination / backgrounds_),
-              static_cast<short>(combination % backgrounds_));
+  for (int index = 1; index < shown_.foregrounds * shown_.backgrounds; ++index) {
+    const int combination = swapWithWhiteOnBlack(index, shown_.backgrounds);
+    init_pair(static_cast<short>(index), static_cast<short>(combination / shown_.backgrounds),
+              static_cast<short>(combination % shown_.backgrounds));
   }
 }
 
 // The pair of PC colours, from those set up for the scheme.
 short TerminalPalette::pairOf(int foreground, int background) const {
-  if (scheme_ != ColourScheme::theme) return static_cast<short>(1 + foreground * 16 + background);
-  const int index = terminalColourOf(foreground) * backgrounds_ + terminalColourOf(background);
-  return static_cast<short>(swapWithWhiteOnBlack(index, backgrounds_));
+  if (shown_.scheme != ColourScheme::theme) return static_cast<short>(1 + foreground * 16 + background);
+  const int index = terminalColourOf(foreground) * shown_.backgrounds + terminalColourOf(background);
+  return static_cast<short>(swapWithWhiteOnBlack(index, shown_.backgrounds));
 }
 
 TerminalPalette::Style TerminalPalette::styleOf(std::uint8_t attribute, bool blinkEnabled) const {
+  const CellLook look = cellLook(shown_, attribute, blinkEnabled);
   Style style;
-  int foreground = attribute & 15;
-  int background = (attribute >> 4) & 7;
-  if ((attribute & 0x80) != 0) {
-    if (blinkEnabled) {
-      style.attributes |= A_BLINK;
-    } else {
-      background |= 8;
-    }
-  }
-  if (foregrounds_ < 16 && foreground >= 8) {
-    style.attributes |= A_BOLD;
-    foreground &= 7;
-  }
-  if (backgrounds_ < 16) background &= 7;
-  if (!colour_) {
-    if (background != 0) style.attributes |= A_REVERSE;
-    return style;
-  }
-  style.pair = pairOf(foreground, background);
+  if (look.blink) style.attributes |= A_BLINK;
+  if (look.bold) style.attributes |= A_BOLD;
+  if (look.reverse) style.attributes |= A_REVERSE;
+  if (shown_.colour) style.pair = pairOf(look.foreground, look.background);
   return style;
 }
 

@@ -23,18 +23,16 @@ class TerminalPalette {
   // are used when the player asks for them, or sets NO_COLOR.
   void start(bool themeColours);
   Style styleOf(std::uint8_t attribute, bool blinkEnabled) const;
-  // How the PC's colours are shown: the theme's where the terminal has no colour.
-  ColourScheme scheme() const { return scheme_; }
+  // The colours the screen is shown in: the theme's where the terminal has
+  // no colour, with whether it has any and how many.
+  const ShownColours& shown() const { return shown_; }
 
  private:
   void startThemeColours();
   void startPcColours();
   short pairOf(int foreground, int background) const;
 
-  bool colour_ = false;
-  ColourScheme scheme_ = ColourScheme::theme;
-  int foregrounds_ = 8;
-  int backgrounds_ = 8;
+  ShownColours shown_{ColourScheme::theme, false, 8, 8};
 };
 
 }  // namespace starwrest

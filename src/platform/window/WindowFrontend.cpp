@@ -87,6 +87,7 @@ void WindowFrontend::holdLastScreen() {
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   keys_.clear();
   keyMapper_ = KeyMapper{};
+  newPressesOnly_ = true;
   try {
     while (!readKey(std::chrono::hours(1))) {
     }
@@ -154,9 +155,12 @@ void WindowFrontend::handle(const SDL_Event& event) {
       closed_ = true;
       throw QuitRequested{};
     case SDL_TEXTINPUT:
+      if (newPressesOnly_ && lastPressRepeated_) break;
       for (Key& key : keyMapper_.text(event.text.text)) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
+      lastPressRepeated_ = event.key.repeat != 0;
+      if (newPressesOnly_ && lastPressRepeated_) break;
       const SDL_Keycode keycode = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_ALT) != 0 && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) {
         if (event.key.repeat == 0) display_.toggleFullScreen();

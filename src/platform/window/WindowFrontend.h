@@ -70,6 +70,10 @@ class WindowFrontend : public Frontend {
   KeyMapper keyMapper_;
   KeyBuffer keys_;
   bool closed_ = false;
+  // While the last screen stands, a key held down since before it appeared
+  // repeats: only a new press counts, not its repeats nor their text.
+  bool newPressesOnly_ = false;
+  bool lastPressRepeated_ = false;
 };
 
 }  // namespace starwrest

@@ -22,7 +22,7 @@ TEST(AnsiScreen, ColouredUtf8Lines) {
   screen.at(1, 2) = Cell{'A', 0x1E};
   screen.at(1, 3) = Cell{1, 0x1E};
   screen.at(3, 80) = Cell{'z', 0x07};
-  const std::string dump = ansiScreenText(screen, ColourScheme::theme);
+  const std::string dump = ansiScreenText(screen, {});
   EXPECT_EQ(dumpLine(dump, 1), "\033[0;93;44m\u2554A\u263A\033[0;37;40m" + std::string(77, ' ') + "\033[0m");
   EXPECT_EQ(dumpLine(dump, 2), "\033[0;37;40m" + std::string(80, ' ') + "\033[0m");
   EXPECT_EQ(dumpLine(dump, 3), "\033[0;37;40m" + std::string(79, ' ') + "z\033[0m");
@@ -51,7 +51,7 @@ TEST(AnsiScreen, StopsAfterTheLastShownRow) {
     screen.cells.fill(Cell{' ', 0x00});
     screen.at(c.row, 40) = c.cell;
     screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(lineCount(ansiScreenText(screen, ColourScheme::theme)), c.lines) << c.row;
+    EXPECT_EQ(lineCount(ansiScreenText(screen, {})), c.lines) << c.row;
   }
 }
 
@@ -73,7 +73,7 @@ TEST(AnsiScreen, ThemeColoursAndTheBlinkBit) {
     TextScreen screen;
     screen.cells.fill(Cell{'x', c.attribute});
     screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen, ColourScheme::theme), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
+    EXPECT_EQ(dumpLine(ansiScreenText(screen, {}), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
   }
 }
 
@@ -98,8 +98,36 @@ TEST(AnsiScreen, PcColoursAsTheGameShowedThem) {
     TextScreen screen;
     screen.cells.fill(Cell{'x', c.attribute});
     screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen, c.scheme), 1), c.sequence + std::string(80, 'x') + "\033[0m")
+    EXPECT_EQ(dumpLine(ansiScreenText(screen, {c.scheme}), 1), c.sequence + std::string(80, 'x') + "\033[0m")
         << int(c.attribute);
+  }
+}
+
+// A terminal of eight colours showed bright foregrounds bold and dark
+// backgrounds only; one without colour showed bold and reverse alone: the
+// dump shows the screen the same way, with no colour the terminal lacks.
+TEST(AnsiScreen, FewerColoursAsTheGameShowedThem) {
+  const ShownColours eight{ColourScheme::theme, true, 8, 8};
+  const ShownColours sixteenOnEight{ColourScheme::theme, true, 16, 8};
+  const ShownColours none{ColourScheme::theme, false, 8, 8};
+  const struct {
+    ShownColours colours;
+    std::uint8_t attribute;
+    bool blinkEnabled;
+    const char* sequence;
+  } cases[] = {
+      {eight, 0x1E, true, "\033[0;1;33;44m"},   {eight, 0x9F, false, "\033[0;1;37;44m"},
+      {eight, 0x87, true, "\033[0;5;37;40m"},   {sixteenOnEight, 0x9F, false, "\033[0;97;44m"},
+      {none, 0x1E, true, "\033[0;1;7m"},        {none, 0x07, true, "\033[0m"},
+      {none, 0x0F, true, "\033[0;1m"},          {none, 0x87, true, "\033[0;5m"},
+      {none, 0x70, true, "\033[0;7m"},          {none, 0x80, false, "\033[0m"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.cells.fill(Cell{'x', c.attribute});
+    screen.blinkEnabled = c.blinkEnabled;
+    EXPECT_EQ(dumpLine(ansiScreenText(screen, c.colours), 1), c.sequence + std::string(80, 'x') + "\033[0m")
+        << int(c.attribute) << " " << c.colours.colour << " " << c.colours.foregrounds;
   }
 }
 

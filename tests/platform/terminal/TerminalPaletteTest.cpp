@@ -142,7 +142,7 @@ TEST(TerminalPalette, TellsTheSchemeItShowsTheColoursIn) {
     ASSERT_TRUE(curses.started()) << c.terminalType;
     TerminalPalette palette;
     palette.start(c.themeColours);
-    EXPECT_EQ(palette.scheme(), c.scheme) << c.terminalType << " " << c.themeColours;
+    EXPECT_EQ(palette.shown().scheme, c.scheme) << c.terminalType << " " << c.themeColours;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -25,11 +26,12 @@ class WindowFrontendTest : public testing::Test {
     std::strncpy(event.text.text, text, sizeof event.text.text - 1);
     SDL_PushEvent(&event);
   }
-  static void pushKeyDown(SDL_Keycode keycode, Uint16 modifiers = KMOD_NONE) {
+  static void pushKeyDown(SDL_Keycode keycode, Uint16 modifiers = KMOD_NONE, bool repeat = false) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = keycode;
     event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
     SDL_PushEvent(&event);
   }
   static void pushQuit() {
@@ -98,6 +100,28 @@ TEST_F(WindowFrontendTest, LastScreenStaysUntilANewKey) {
   frontend.holdLastScreen();
   player.join();
   EXPECT_EQ(frontend.readKey(Nanoseconds::zero()), std::nullopt) << "keys typed ahead were not dropped";
+}
+
+// A key held down through the last report goes on repeating once the last
+// screen stands; its repeats are no new key and leave the screen standing.
+TEST_F(WindowFrontendTest, AHeldKeyDoesNotTakeTheLastScreenAway) {
+  REQUIRE_PC_FONT(font);
+  WindowFrontend frontend(*font, PixelShape::pc);
+  std::atomic<bool> pressedAgain = false;
+  std::thread player([&pressedAgain] {
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      pushKeyDown(SDLK_RETURN, KMOD_NONE, true);
+      pushKeyDown(SDLK_x, KMOD_NONE, true);
+      pushText("x");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pressedAgain = true;
+    pushKeyDown(SDLK_RETURN);
+  });
+  frontend.holdLastScreen();
+  EXPECT_TRUE(pressedAgain) << "a repeat took the last screen away";
+  player.join();
 }
 
 TEST_F(WindowFrontendTest, NoSoundDeviceMeansSilence) {
