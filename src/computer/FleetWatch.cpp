@@ -136,9 +136,8 @@ void noteNearestSends(FleetWatch& watch, const SeatView& view, const std::vector
     if (std::any_of(reports.begin(), reports.end(), [&](const ArrivalReport& r) { return r.target == p; })) continue;
     const int nearest = nearestOther(watch.table, watch.planetCount, p);
     if (nearest == 0) continue;
-    const SeenPlanet& aim = watch.table[static_cast<std::size_t>(nearest)];
-    const int shown = aim.owner == 0 ? kNeutralShips.highest() : std::max(1, aim.shipsAtTurnStart);
-    const double ratio = static_cast<double>(before.shipsAtTurnStart) / shown;
+    const double ratio = static_cast<double>(before.shipsAtTurnStart) /
+                         shownToSendRatio(watch.table[static_cast<std::size_t>(nearest)]);
     NearestSends& sends = watch.nearestSends[static_cast<std::size_t>(before.owner)];
     if (now.shipsAtTurnStart <= now.production) {
       sends.sentAt = std::min(sends.sentAt.value_or(ratio), ratio);
@@ -221,6 +220,10 @@ void noteLikeness(FleetWatch& watch, const std::array<std::array<int, kMaxPlanet
 }
 
 }  // namespace
+
+int shownToSendRatio(const SeenPlanet& planet) {
+  return planet.owner == 0 ? kNeutralShips.highest() : std::max(1, planet.shipsAtTurnStart);
+}
 
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {
   return launch.turn +
