@@ -5,6 +5,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/RivalView.h"
+#include "setup/NeutralPlanets.h"
 
 namespace starwrest {
 
@@ -13,6 +14,10 @@ namespace {
 // A likeness is told once it rests on this many turns: the launches of one
 // turn may match by chance (easy's first is often normal's).
 constexpr int kTurnsToJudge = 2;
+// With only one side of a player's send ratio seen, his planets are taken to
+// send a tenth below the least ratio seen sending, or a tenth above the most
+// seen keeping.
+constexpr double kOneSidedRatio = 0.1;
 
 // Ships that left each planet in the turn before: what it showed and the
 // reinforcements reported there, less the defenders its first battle started
@@ -101,6 +106,56 @@ void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& repor
   }
 }
 
+// The planet nearest to p, of those its owner did not own in the table;
+// of equally near ones the first.
+int nearestOther(const std::array<SeenPlanet, kMaxPlanets + 1>& table, int planetCount, int p) {
+  const SeenPlanet& from = table[static_cast<std::size_t>(p)];
+  int nearest = 0;
+  int nearestArrival = 0;
+  for (int t = 1; t <= planetCount; ++t) {
+    const SeenPlanet& aim = table[static_cast<std::size_t>(t)];
+    if (t == p || aim.owner == from.owner) continue;
+    const int arrival = resolutionsBetween(from, aim);
+    if (nearest == 0 || arrival < nearestArrival) {
+      nearest = t;
+      nearestArrival = arrival;
+    }
+  }
+  return nearest;
+}
+
+// For each planet that stayed its owner's and that no report showed an
+// arrival on, its ships in the table before against what its nearest planet
+// showed then, when it has since sent every ship (it shows no more than it
+// produced) or kept all of them.
+void noteNearestSends(FleetWatch& watch, const SeatView& view, const std::vector<ArrivalReport>& reports) {
+  for (int p = 1; p <= view.planetCount; ++p) {
+    const SeenPlanet& before = watch.table[static_cast<std::size_t>(p)];
+    const SeenPlanet& now = view.planets[static_cast<std::size_t>(p)];
+    if (before.owner == 0 || now.owner != before.owner || before.shipsAtTurnStart == 0) continue;
+    if (std::any_of(reports.begin(), reports.end(), [&](const ArrivalReport& r) { return r.target == p; })) continue;
+    const int nearest = nearestOther(watch.table, watch.planetCount, p);
+    if (nearest == 0) continue;
+    const double ratio = static_cast<double>(before.shipsAtTurnStart) /
+                         shownToSendRatio(watch.table[static_cast<std::size_t>(nearest)]);
+    NearestSends& sends = watch.nearestSends[static_cast<std::size_t>(before.owner)];
+    if (now.shipsAtTurnStart <= now.production) {
+      sends.sentAt = std::min(sends.sentAt.value_or(ratio), ratio);
+    } else if (now.shipsAtTurnStart >= before.shipsAtTurnStart + now.production) {
+      sends.keptAt = std::max(sends.keptAt.value_or(ratio), ratio);
+    }
+  }
+}
+
+// The ratio past which a player's planets send every ship to their nearest
+// planet: midway between the least seen sending and the most seen keeping.
+std::optional<double> sendRatio(const NearestSends& sends) {
+  if (sends.sentAt && sends.keptAt) return (*sends.sentAt + *sends.keptAt) / 2;
+  if (sends.sentAt) return *sends.sentAt * (1 - kOneSidedRatio);
+  if (sends.keptAt) return *sends.keptAt * (1 + kOneSidedRatio);
+  return std::nullopt;
+}
+
 // What the watch noted, added to a seat's view.
 void addNoted(SeatView& view, const FleetWatch& watch) {
   view.earlierTurn = watch.earlierTurn;
@@ -118,6 +173,7 @@ void addNoted(SeatView& view, const FleetWatch& watch) {
     if (habits.launches > 0) view.emptyingShare[q] = static_cast<double>(habits.emptying) / habits.launches;
     const Likeness& like = watch.likeness[q];
     if (like.turns >= kTurnsToJudge) view.likeness[q] = like.sum / like.turns;
+    view.nearestSendRatio[q] = sendRatio(watch.nearestSends[q]);
   }
 }
 
@@ -165,6 +221,10 @@ void noteLikeness(FleetWatch& watch, const std::array<std::array<int, kMaxPlanet
 
 }  // namespace
 
+int shownToSendRatio(const SeenPlanet& planet) {
+  return planet.owner == 0 ? kNeutralShips.highest() : std::max(1, planet.shipsAtTurnStart);
+}
+
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {
   return launch.turn +
          resolutionsBetween(table[static_cast<std::size_t>(launch.source)], table[static_cast<std::size_t>(target)]) - 1;
@@ -177,6 +237,7 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
     std::array<int, kMaxPlanets + 1> launched{};
     noteLaunches(watch, view, reports, launched);
     noteLikeness(watch, foreseen, launched);
+    noteNearestSends(watch, view, reports);
     noteStrikes(watch, reports);
     for (const ArrivalReport& report : reports) crossOff(watch, report);
     std::erase_if(watch.launches, [&](const SeenLaunch& l) { return !stillInFlight(watch, l, view.turn); });

@@ -26,6 +26,15 @@ struct Likeness {
   int turns = 0;
 };
 
+// The ships a player's planet showed against what its nearest planet
+// showed (a neutral one counted as the most it can hold): the least at
+// which such a planet was seen sending every ship, and the most at which
+// one was seen keeping all.
+struct NearestSends {
+  std::optional<double> sentAt;
+  std::optional<double> keptAt;
+};
+
 // What a watchful person notes from the planet tables and the reports at
 // the table: ships that left a player's planet in a turn (the planet showed
 // fewer than it held, produced and was sent) and have not yet been
@@ -47,6 +56,7 @@ struct FleetWatch {
   // How alike each player's launches were to what the normal level would
   // have sent from his planets, from what everybody saw then.
   std::array<Likeness, kMaxPlayers + 1> likeness{};
+  std::array<NearestSends, kMaxPlayers + 1> nearestSends{};
 };
 
 // Takes in the turn's table and the reports of the resolution before it:
@@ -59,6 +69,11 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
 // The resolution in which ships of the launch land on `target`, as the
 // table's map places the planets.
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target);
+
+// What a planet shows to a player who weighs his planets' ships against it
+// by his send ratio: its ships, a neutral one's counted as the most it can
+// hold.
+int shownToSendRatio(const SeenPlanet& planet);
 
 // The noted launches of the other players.
 std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player);

@@ -5,6 +5,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/FleetWatch.h"
+#include "computer/SeatReckoning.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/NeutralPlanets.h"
@@ -26,6 +27,10 @@ constexpr double kRuleOverkill = 2;
 // Ships that land this many resolutions after a planet emptied itself meet
 // no more than it produced meanwhile.
 constexpr int kStrikeBackReach = 2;
+// A player who empties his planets and whose planets were not yet seen
+// sending all or keeping all is taken to send them at their nearest planet
+// once they show this many times what it shows.
+constexpr double kGuessedSendRatio = 1.25;
 // Without the table of the turn before, which shows what each player kept,
 // every player is taken to keep this share of his ships at home.
 constexpr double kUnseenKeep = 0.5;
@@ -107,11 +112,36 @@ void Forecast::launch(Board& board, int player, int source, int target, double s
   board.flights.push_back({player, source, target, ships, from.kill, distance(source, target)});
 }
 
+// Each planet of a player seen emptying his planets sends every ship to its
+// nearest planet once it shows more than his send ratio times what that
+// planet shows, as the board showed at the start of the turn (a neutral one
+// counted as the most it can hold).
+void Forecast::playNearestRule(Board& board, int player, const Board& shown) const {
+  const double ratio = view_.nearestSendRatio[static_cast<std::size_t>(player)].value_or(kGuessedSendRatio);
+  for (int s = 1; s <= view_.planetCount; ++s) {
+    const Body& from = shown.bodies[static_cast<std::size_t>(s)];
+    if (from.owner != player || from.ships < 1) continue;
+    int nearest = 0;
+    for (int t = 1; t <= view_.planetCount; ++t) {
+      if (t == s || shown.bodies[static_cast<std::size_t>(t)].owner == player) continue;
+      if (nearest == 0 || arrival(s, t) < arrival(s, nearest)) nearest = t;
+    }
+    if (nearest == 0) continue;
+    const Body& aim = shown.bodies[static_cast<std::size_t>(nearest)];
+    const double defenders = aim.owner == 0 ? kNeutralShips.highest() : std::max(1.0, aim.ships);
+    if (from.ships > ratio * defenders) launch(board, player, s, nearest, std::floor(from.ships));
+  }
+}
+
 // Each planet of the player strikes the planet in reach that it takes at
 // the least cost in ships and travel for what the planet is worth, as the
 // board showed at the start of the turn, with up to twice what it needs; a
 // player who keeps nothing at home sends every ship.
 void Forecast::playRule(Board& board, int player, const Board& shown) const {
+  if (player != view_.player && view_.emptyingShare[static_cast<std::size_t>(player)].value_or(0) >= kAllOutLaunches) {
+    playNearestRule(board, player, shown);
+    return;
+  }
   const double left = resolutionsLeft_;
   for (int s = 1; s <= view_.planetCount; ++s) {
     const Body& from = shown.bodies[static_cast<std::size_t>(s)];

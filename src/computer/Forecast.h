@@ -16,7 +16,9 @@ using ForeseenOrders = std::array<std::optional<std::vector<ComputerOrder>>, kMa
 // them, planets produce, and every battle ends in its expected result. The
 // other players are played by a simple rule (each planet strikes the best
 // planet in reach it can take, keeping the share of its ships its owner was
-// seen to keep at home), and so is the seat after this turn.
+// seen to keep at home; a player seen emptying his planets sends each one's
+// ships at its nearest planet past the ratio he was seen to send at), and so,
+// by the first rule, is the seat after this turn.
 class Forecast {
  public:
   // `keeps` holds, for each player, the share of his ships he was seen to
@@ -79,6 +81,7 @@ class Forecast {
   std::array<int, kMaxPlanets + 1> unsent(const std::vector<ComputerOrder>& orders) const;
   void launch(Board& board, int player, int source, int target, double ships) const;
   void playRule(Board& board, int player, const Board& shown) const;
+  void playNearestRule(Board& board, int player, const Board& shown) const;
   void arrive(Board& board, const Flight& flight) const;
   int arrival(int a, int b) const { return arrival_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]; }
   float distance(int a, int b) const { return distance_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]; }

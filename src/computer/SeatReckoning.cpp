@@ -93,6 +93,8 @@ double SeatReckoning::keptShare(int p) const {
 // Whether the ships the planet shows take the nearest planet its owner does
 // not own, as the table lets him reckon it: a neutral planet no report has
 // shown holds what the style reckons there, on an average defence roll.
+// Once his send ratio was seen, whether they are more than that ratio times
+// what the nearest planet shows, as he reckons it.
 bool SeatReckoning::takesNearest(int p) const {
   const int owner = planet(p).owner;
   int nearest = 0;
@@ -102,6 +104,9 @@ bool SeatReckoning::takesNearest(int p) const {
   }
   if (nearest == 0) return false;
   const SeenPlanet& aim = planet(nearest);
+  if (const auto ratio = view_.nearestSendRatio[static_cast<std::size_t>(owner)]) {
+    return planet(p).shipsAtTurnStart > *ratio * shownToSendRatio(aim);
+  }
   double defenders = aim.shipsAtTurnStart + aim.production * (arrival(p, nearest) - 1);
   double kill = aim.killPercent;
   if (aim.owner == 0) {

@@ -33,7 +33,8 @@ SeatView seatView(const GameState& state, int player) {
                 .neutralShips = {},
                 .strikeShare = {},
                 .emptyingShare = {},
-                .likeness = {}};
+                .likeness = {},
+                .nearestSendRatio = {}};
   for (int p = 1; p <= state.planetCount; ++p) {
     view.planets[static_cast<std::size_t>(p)] = seenPlanet(state.planets[static_cast<std::size_t>(p)], player);
   }

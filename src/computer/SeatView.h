@@ -74,6 +74,11 @@ struct SeatView {
   // what the normal level would have sent from his planets; told once two
   // turns were compared.
   std::array<std::optional<double>, kMaxPlayers + 1> likeness{};
+  // The ratio of a planet's ships to what its nearest planet shows (a
+  // neutral one counted as the most it can hold) past which each player's
+  // planets were seen to send every ship there; told once one was seen
+  // sending all or keeping all.
+  std::array<std::optional<double>, kMaxPlayers + 1> nearestSendRatio{};
   friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 

@@ -91,6 +91,37 @@ TEST(FleetWatch, NotesHowOftenAPlayersLaunchesTookEveryShipThePlanetShowed) {
   }
 }
 
+// A's nearest planet is neutral C, counted as ten ships: A's 10 ships in
+// turn 1 are once what C may hold. B keeps all it produces, 10 ships in
+// turn 1 and 20 in turn 2 against its nearest planet, neutral E.
+TEST(FleetWatch, NotesAtWhatRatioToTheNearestPlanetAPlayersPlanetsSendAll) {
+  struct Case {
+    const char* what;
+    std::vector<int> shownOnA;
+    std::vector<ArrivalReport> reports;
+    std::optional<double> ratio;
+  };
+  const Case cases[] = {
+      {"it sent every ship at once", {10, 10}, {}, 0.9},
+      {"it kept all", {10, 20}, {}, 1.1},
+      {"it sent a part", {10, 12}, {}, std::nullopt},
+      {"a battle there hides what it did", {10, 10}, {{2, 1, 3, 1, 4, 1, 2}}, std::nullopt},
+      {"kept all at once, sent all at twice", {10, 20, 10}, {}, 1.5},
+  };
+  for (const Case& c : cases) {
+    FleetWatch watch;
+    SeatView view;
+    for (std::size_t t = 0; t < c.shownOnA.size(); ++t) {
+      const int turn = static_cast<int>(t) + 1;
+      view = watchedSeatView(watch, lineGalaxy(turn, c.shownOnA[t]), t == 1 ? c.reports : std::vector<ArrivalReport>{}, 2);
+    }
+    EXPECT_EQ(view.nearestSendRatio[1], c.ratio) << c.what;
+    const double keptOnB = static_cast<double>(c.shownOnA.size() - 1);
+    ASSERT_TRUE(view.nearestSendRatio[2]) << c.what;
+    EXPECT_NEAR(*view.nearestSendRatio[2], 1.1 * keptOnB, 1e-9) << c.what << ": B kept all it produced";
+  }
+}
+
 // In turn 1 the normal level sends all ten ships of A, and all ten of B;
 // in turn 2 it sends from B's 20 again. B keeps everything it produces.
 TEST(FleetWatch, NotesHowAlikeAPlayersLaunchesWereToWhatTheNormalLevelSends) {

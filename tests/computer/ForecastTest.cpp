@@ -69,6 +69,33 @@ TEST(Forecast, PlaysTheOrdersItForeseesInsteadOfTheRule) {
   EXPECT_TRUE(forecast.counterstrikes({}).empty()) << "nothing takes B";
 }
 
+// A player seen emptying his planets sends all of A's 30 ships at B, its
+// nearest planet, only once they are more than his send ratio times B's 16:
+// then B falls as above, else both planets keep theirs and produce.
+TEST(Forecast, PlaysAPlayerWhoEmptiesHisPlanetsByHisSendRatio) {
+  struct Case {
+    const char* what;
+    std::optional<double> ratio;
+    bool falls;
+  };
+  const Case cases[] = {
+      {"30 ships are more than 1.5 times 16", 1.5, true},
+      {"30 ships are fewer than twice 16", 2.0, false},
+      {"no ratio seen: 30 ships are more than 1.25 times 16", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SeatView view = duel();
+    view.emptyingShare[1] = 1.0;
+    view.nearestSendRatio[1] = c.ratio;
+    const Forecast forecast(view, kNobodyKeeps);
+    const double heldA = 30 + 10 + 60 + 40 + 10;
+    const double takenB = 30 + (30 - 16.0 * 16 * 63 / (30 * 40) + 10) + 60 + 40 + 10;
+    const double ownB = 30 + 26 + 60 + 40 + 10;
+    const double keptA = 30 + 40 + 60 + 40 + 10;
+    EXPECT_NEAR(forecast.margin({}, 1), c.falls ? -(heldA + takenB) : ownB - keptA, 1e-9) << c.what;
+  }
+}
+
 TEST(Forecast, StrikesBackAndStrikesEmptiedPlanetsOnlyAgainstPlayersWhoKeepNothing) {
   struct Case {
     const char* what;

@@ -119,9 +119,11 @@ TEST(SeatReckoning, DaresMoreInADuelAgainstARivalWhoSendsHisShipsAway) {
 
 // What player 2 reckons to need against the rival home A, which shows 30
 // ships and kept all of them the turn before. A player seen emptying his
-// planets sends A's ships at the planet nearest to A once they can take it:
-// then A holds nothing when the strike lands, else all 30 (defence 70
-// against 40: 41 attackers).
+// planets sends A's ships at the planet nearest to A once they can take it,
+// or, once his send ratio was seen, once they are more than that ratio times
+// what the nearest planet shows (a neutral one counted as ten): then A holds
+// nothing when the strike lands, else all 30 (defence 70 against 40: 41
+// attackers).
 TEST(SeatReckoning, ReckonsAPlanetOfAPlayerWhoEmptiesHisPlanetsByItsNearestTarget) {
   struct Case {
     const char* what;
@@ -130,16 +132,20 @@ TEST(SeatReckoning, ReckonsAPlanetOfAPlayerWhoEmptiesHisPlanetsByItsNearestTarge
     std::optional<int> reportOnC;
     double emptyingShare;
     bool nearestStrikes;
+    std::optional<double> sendRatio;
     int needed;
   };
   const Case cases[] = {
-      {"A's 30 take the neutral C next to it", {4, 1}, {1, 2}, std::nullopt, 1, true, 1},
-      {"C was reported holding 60", {4, 1}, {1, 2}, 60, 1, true, 41},
-      {"C was reported holding 3", {4, 1}, {1, 2}, 3, 1, true, 1},
-      {"B shows 40 and lies nearest", {2, 1}, {1, 4}, std::nullopt, 1, true, 41},
-      {"A's owner empties a planet in half his launches", {4, 1}, {1, 2}, std::nullopt, 0.5, true, 1},
-      {"A's owner seen keeping ships", {4, 1}, {1, 2}, std::nullopt, 0.4, true, 41},
-      {"a style that reckons with his share alone", {4, 1}, {1, 2}, std::nullopt, 1, false, 41},
+      {"A's 30 take the neutral C next to it", {4, 1}, {1, 2}, std::nullopt, 1, true, std::nullopt, 1},
+      {"C was reported holding 60", {4, 1}, {1, 2}, 60, 1, true, std::nullopt, 41},
+      {"C was reported holding 3", {4, 1}, {1, 2}, 3, 1, true, std::nullopt, 1},
+      {"B shows 40 and lies nearest", {2, 1}, {1, 4}, std::nullopt, 1, true, std::nullopt, 41},
+      {"A's owner empties a planet in half his launches", {4, 1}, {1, 2}, std::nullopt, 0.5, true, std::nullopt, 1},
+      {"A's owner seen keeping ships", {4, 1}, {1, 2}, std::nullopt, 0.4, true, std::nullopt, 41},
+      {"a style that reckons with his share alone", {4, 1}, {1, 2}, std::nullopt, 1, false, std::nullopt, 41},
+      {"30 ships are more than his ratio 2 times C's ten", {4, 1}, {1, 2}, std::nullopt, 1, true, 2.0, 1},
+      {"30 ships are fewer than his ratio 4 times C's ten", {4, 1}, {1, 2}, std::nullopt, 1, true, 4.0, 41},
+      {"30 ships are more than his ratio 0.5 times B's 40", {2, 1}, {1, 4}, std::nullopt, 1, true, 0.5, 1},
   };
   for (const Case& c : cases) {
     GameState state = initialGameState();
@@ -154,6 +160,7 @@ TEST(SeatReckoning, ReckonsAPlanetOfAPlayerWhoEmptiesHisPlanetsByItsNearestTarge
     view.earlier[1].shipsAtTurnStart = 20;
     view.neutralShips[3] = c.reportOnC;
     view.emptyingShare[1] = c.emptyingShare;
+    view.nearestSendRatio[1] = c.sendRatio;
     const PlayingStyle style{.margin = 0, .enemyKeeps = 0, .nearestStrikes = c.nearestStrikes};
     EXPECT_EQ(SeatReckoning(view, style).needed(2, 1, 1), c.needed) << c.what;
   }
