@@ -40,16 +40,23 @@ void useUtf8Locale() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// The terminal's size as the kernel has it now, where it has one.
+std::optional<winsize> terminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::nullopt;
+  return size;
+}
+
 // A terminal smaller than the PC screen is asked to grow to 80 x 25 (xterm's
 // window-size request), and given a moment to do it.
 void askForFullSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || !tooSmall(size.ws_row, size.ws_col)) return;
+  const auto size = terminalSize();
+  if (!size || !tooSmall(size->ws_row, size->ws_col)) return;
   std::fputs("\033[8;25;80t", stdout);
   std::fflush(stdout);
   for (int wait = 0; wait < 10; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && !tooSmall(size.ws_row, size.ws_col)) return;
+    if (const auto now = terminalSize(); now && !tooSmall(now->ws_row, now->ws_col)) return;
   }
 }
 
@@ -149,8 +156,8 @@ void TerminalFrontend::giveTerminalBack() {
 bool TerminalFrontend::largeEnough() const { return !tooSmall(LINES, COLS); }
 
 void TerminalFrontend::showTooSmallMessage() {
-  winsize size{};
-  const bool sizeKnown = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+  const auto size = terminalSize();
+  const bool sizeKnown = size && size->ws_row > 0 && size->ws_col > 0;
   werase(stdscr);
   int row = 0;
   for (const std::string& line : tooSmallMessage(COLS, LINES, sizeKnown)) {
@@ -195,9 +202,9 @@ void TerminalFrontend::onResize() {
 // Curses learns of a new window size only while it reads keys; a screen shown
 // between two reads (an animation) checks the size itself.
 void TerminalFrontend::followTerminalSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || (size.ws_row == LINES && size.ws_col == COLS)) return;
-  resizeterm(size.ws_row, size.ws_col);
+  const auto size = terminalSize();
+  if (!size || (size->ws_row == LINES && size->ws_col == COLS)) return;
+  resizeterm(size->ws_row, size->ws_col);
   clearok(stdscr, TRUE);
   redrawAll_ = true;
 }

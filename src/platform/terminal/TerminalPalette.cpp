@@ -28,7 +28,6 @@ bool announcesDirectColour() { return tigetflag("RGB") > 0; }
 }  // namespace
 
 void TerminalPalette::start(bool themeColours) {
-  shown_ = {ColourScheme::theme, false, 8, 8};
   if (!has_colors() || start_color() == ERR || COLORS < 8 || COLOR_PAIRS < 64) return;
   shown_.colour = true;
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);

@@ -32,18 +32,12 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
 std::vector<std::string> tooSmallMessage(int columns, int rows, bool sizeKnown) {
   const std::string needed = std::to_string(TextScreen::kColumns) + " x " + std::to_string(TextScreen::kRows);
   std::vector<std::string> lines = {
-      "Please make this window larger.",
+      sizeKnown ? "Please make this window larger." : "This terminal does not tell its size.",
       "The game needs " + needed + " characters;",
-      "this window has " + std::to_string(columns) + " x " + std::to_string(rows) + ".",
+      sizeKnown ? "this window has " + std::to_string(columns) + " x " + std::to_string(rows) + "."
+                : "give them with: stty rows " + std::to_string(TextScreen::kRows) + " cols " +
+                      std::to_string(TextScreen::kColumns),
   };
-  if (!sizeKnown) {
-    lines = {
-        "This terminal does not tell its size.",
-        "The game needs " + needed + " characters;",
-        "give them with: stty rows " + std::to_string(TextScreen::kRows) + " cols " +
-            std::to_string(TextScreen::kColumns),
-    };
-  }
   const auto width = static_cast<std::size_t>(std::max(columns, 1));
   if (std::any_of(lines.begin(), lines.end(), [width](const std::string& line) { return line.size() > width; })) {
     lines = wrapped(lines[0] + " " + lines[1] + " " + lines[2], width);
