@@ -5,6 +5,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/FleetWatch.h"
+#include "computer/NearestOther.h"
 #include "computer/SeatReckoning.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
@@ -121,11 +122,9 @@ void Forecast::playNearestRule(Board& board, int player, const Board& shown) con
   for (int s = 1; s <= view_.planetCount; ++s) {
     const Body& from = shown.bodies[static_cast<std::size_t>(s)];
     if (from.owner != player || from.ships < 1) continue;
-    int nearest = 0;
-    for (int t = 1; t <= view_.planetCount; ++t) {
-      if (t == s || shown.bodies[static_cast<std::size_t>(t)].owner == player) continue;
-      if (nearest == 0 || arrival(s, t) < arrival(s, nearest)) nearest = t;
-    }
+    const int nearest = nearestOther(
+        view_.planetCount, s, [&](int p) { return shown.bodies[static_cast<std::size_t>(p)].owner; },
+        [&](int a, int b) { return arrival(a, b); });
     if (nearest == 0) continue;
     const Body& aim = shown.bodies[static_cast<std::size_t>(nearest)];
     const double defenders = aim.owner == 0 ? kNeutralShips.highest() : std::max(1.0, aim.ships);
