@@ -122,8 +122,8 @@ void noteNearestSends(FleetWatch& watch, const SeatView& view, const std::vector
         watch.planetCount, p, [&](int q) { return table(q).owner; },
         [&](int a, int b) { return resolutionsBetween(table(a), table(b)); });
     if (nearest == 0) continue;
-    const double ratio = static_cast<double>(before.shipsAtTurnStart) /
-                         shownToSendRatio(watch.table[static_cast<std::size_t>(nearest)]);
+    const SeenPlanet& aim = table(nearest);
+    const double ratio = before.shipsAtTurnStart / shownToSendRatio(aim.owner, aim.shipsAtTurnStart);
     NearestSends& sends = watch.nearestSends[static_cast<std::size_t>(before.owner)];
     if (now.shipsAtTurnStart <= now.production) {
       sends.sentAt = std::min(sends.sentAt.value_or(ratio), ratio);
@@ -207,8 +207,8 @@ void noteLikeness(FleetWatch& watch, const std::array<std::array<int, kMaxPlanet
 
 }  // namespace
 
-int shownToSendRatio(const SeenPlanet& planet) {
-  return planet.owner == 0 ? kNeutralShips.highest() : std::max(1, planet.shipsAtTurnStart);
+double shownToSendRatio(int owner, double ships) {
+  return owner == 0 ? kNeutralShips.highest() : std::max(1.0, ships);
 }
 
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {

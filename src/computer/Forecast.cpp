@@ -127,8 +127,9 @@ void Forecast::playNearestRule(Board& board, int player, const Board& shown) con
         [&](int a, int b) { return arrival(a, b); });
     if (nearest == 0) continue;
     const Body& aim = shown.bodies[static_cast<std::size_t>(nearest)];
-    const double defenders = aim.owner == 0 ? kNeutralShips.highest() : std::max(1.0, aim.ships);
-    if (from.ships > ratio * defenders) launch(board, player, s, nearest, std::floor(from.ships));
+    if (from.ships > ratio * shownToSendRatio(aim.owner, aim.ships)) {
+      launch(board, player, s, nearest, std::floor(from.ships));
+    }
   }
 }
 

@@ -103,7 +103,7 @@ bool SeatReckoning::takesNearest(int p) const {
   if (nearest == 0) return false;
   const SeenPlanet& aim = planet(nearest);
   if (const auto ratio = view_.nearestSendRatio[static_cast<std::size_t>(owner)]) {
-    return planet(p).shipsAtTurnStart > *ratio * shownToSendRatio(aim);
+    return planet(p).shipsAtTurnStart > *ratio * shownToSendRatio(aim.owner, aim.shipsAtTurnStart);
   }
   double defenders = aim.shipsAtTurnStart + aim.production * (arrival(p, nearest) - 1);
   double kill = aim.killPercent;
