@@ -6,7 +6,6 @@
 #include "computer/BattleOdds.h"
 #include "computer/FleetWatch.h"
 #include "computer/NearestOther.h"
-#include "computer/SeatReckoning.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/NeutralPlanets.h"
@@ -138,7 +137,7 @@ void Forecast::playNearestRule(Board& board, int player, const Board& shown) con
 // board showed at the start of the turn, with up to twice what it needs; a
 // player who keeps nothing at home sends every ship.
 void Forecast::playRule(Board& board, int player, const Board& shown) const {
-  if (player != view_.player && view_.emptyingShare[static_cast<std::size_t>(player)].value_or(0) >= kAllOutLaunches) {
+  if (player != view_.player && emptiesPlanets(view_, player)) {
     playNearestRule(board, player, shown);
     return;
   }

@@ -85,7 +85,7 @@ int SeatReckoning::needed(int source, int target, int k) const {
 double SeatReckoning::keptShare(int p) const {
   if (const auto foreseen = foreseenKeeps_[static_cast<std::size_t>(p)]) return *foreseen;
   const int owner = planet(p).owner;
-  if (style_.nearestStrikes && view_.emptyingShare[static_cast<std::size_t>(owner)].value_or(0) >= kAllOutLaunches) {
+  if (style_.nearestStrikes && emptiesPlanets(view_, owner)) {
     return takesNearest(p) ? 0 : 1;
   }
   return keeps_[static_cast<std::size_t>(owner)];
