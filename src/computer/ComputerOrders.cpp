@@ -267,8 +267,8 @@ std::vector<ComputerOrder> lookAhead(const SeatView& view, const PlayingStyle& s
   // A player seen emptying his planets is played keeping nothing, the
   // others keeping at home the share they were seen to keep.
   std::array<double, kMaxPlayers + 1> keeps = own.board().keeps();
-  for (std::size_t q = 1; q < keeps.size(); ++q) {
-    if (view.emptyingShare[q].value_or(0) >= kAllOutLaunches) keeps[q] = 0;
+  for (int q = 1; q <= kMaxPlayers; ++q) {
+    if (emptiesPlanets(view, q)) keeps[static_cast<std::size_t>(q)] = 0;
   }
   const Forecast forecast(view, keeps, foreseen);
   std::vector<ComputerOrder> best = planned;

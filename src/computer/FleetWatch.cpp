@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "computer/BattleOdds.h"
+#include "computer/NearestOther.h"
 #include "computer/RivalView.h"
 #include "setup/NeutralPlanets.h"
 
@@ -106,24 +107,6 @@ void noteNeutralShips(FleetWatch& watch, const std::vector<ArrivalReport>& repor
   }
 }
 
-// The planet nearest to p, of those its owner did not own in the table;
-// of equally near ones the first.
-int nearestOther(const std::array<SeenPlanet, kMaxPlanets + 1>& table, int planetCount, int p) {
-  const SeenPlanet& from = table[static_cast<std::size_t>(p)];
-  int nearest = 0;
-  int nearestArrival = 0;
-  for (int t = 1; t <= planetCount; ++t) {
-    const SeenPlanet& aim = table[static_cast<std::size_t>(t)];
-    if (t == p || aim.owner == from.owner) continue;
-    const int arrival = resolutionsBetween(from, aim);
-    if (nearest == 0 || arrival < nearestArrival) {
-      nearest = t;
-      nearestArrival = arrival;
-    }
-  }
-  return nearest;
-}
-
 // For each planet that stayed its owner's and that no report showed an
 // arrival on, its ships in the table before against what its nearest planet
 // showed then, when it has since sent every ship (it shows no more than it
@@ -134,10 +117,13 @@ void noteNearestSends(FleetWatch& watch, const SeatView& view, const std::vector
     const SeenPlanet& now = view.planets[static_cast<std::size_t>(p)];
     if (before.owner == 0 || now.owner != before.owner || before.shipsAtTurnStart == 0) continue;
     if (std::any_of(reports.begin(), reports.end(), [&](const ArrivalReport& r) { return r.target == p; })) continue;
-    const int nearest = nearestOther(watch.table, watch.planetCount, p);
+    const auto table = [&](int q) -> const SeenPlanet& { return watch.table[static_cast<std::size_t>(q)]; };
+    const int nearest = nearestOther(
+        watch.planetCount, p, [&](int q) { return table(q).owner; },
+        [&](int a, int b) { return resolutionsBetween(table(a), table(b)); });
     if (nearest == 0) continue;
-    const double ratio = static_cast<double>(before.shipsAtTurnStart) /
-                         shownToSendRatio(watch.table[static_cast<std::size_t>(nearest)]);
+    const SeenPlanet& aim = table(nearest);
+    const double ratio = before.shipsAtTurnStart / shownToSendRatio(aim.owner, aim.shipsAtTurnStart);
     NearestSends& sends = watch.nearestSends[static_cast<std::size_t>(before.owner)];
     if (now.shipsAtTurnStart <= now.production) {
       sends.sentAt = std::min(sends.sentAt.value_or(ratio), ratio);
@@ -221,8 +207,8 @@ void noteLikeness(FleetWatch& watch, const std::array<std::array<int, kMaxPlanet
 
 }  // namespace
 
-int shownToSendRatio(const SeenPlanet& planet) {
-  return planet.owner == 0 ? kNeutralShips.highest() : std::max(1, planet.shipsAtTurnStart);
+double shownToSendRatio(int owner, double ships) {
+  return owner == 0 ? kNeutralShips.highest() : std::max(1.0, ships);
 }
 
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target) {

@@ -70,10 +70,10 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
 // table's map places the planets.
 int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaunch& launch, int target);
 
-// What a planet shows to a player who weighs his planets' ships against it
-// by his send ratio: its ships, a neutral one's counted as the most it can
-// hold.
-int shownToSendRatio(const SeenPlanet& planet);
+// What a planet of the owner showing these ships shows to a player who
+// weighs his planets' ships against it by his send ratio: at least one
+// ship, a neutral one's counted as the most it can hold.
+double shownToSendRatio(int owner, double ships);
 
 // The noted launches of the other players.
 std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player);

@@ -5,7 +5,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/FleetWatch.h"
-#include "computer/SeatReckoning.h"
+#include "computer/NearestOther.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/NeutralPlanets.h"
@@ -121,15 +121,14 @@ void Forecast::playNearestRule(Board& board, int player, const Board& shown) con
   for (int s = 1; s <= view_.planetCount; ++s) {
     const Body& from = shown.bodies[static_cast<std::size_t>(s)];
     if (from.owner != player || from.ships < 1) continue;
-    int nearest = 0;
-    for (int t = 1; t <= view_.planetCount; ++t) {
-      if (t == s || shown.bodies[static_cast<std::size_t>(t)].owner == player) continue;
-      if (nearest == 0 || arrival(s, t) < arrival(s, nearest)) nearest = t;
-    }
+    const int nearest = nearestOther(
+        view_.planetCount, s, [&](int p) { return shown.bodies[static_cast<std::size_t>(p)].owner; },
+        [&](int a, int b) { return arrival(a, b); });
     if (nearest == 0) continue;
     const Body& aim = shown.bodies[static_cast<std::size_t>(nearest)];
-    const double defenders = aim.owner == 0 ? kNeutralShips.highest() : std::max(1.0, aim.ships);
-    if (from.ships > ratio * defenders) launch(board, player, s, nearest, std::floor(from.ships));
+    if (from.ships > ratio * shownToSendRatio(aim.owner, aim.ships)) {
+      launch(board, player, s, nearest, std::floor(from.ships));
+    }
   }
 }
 
@@ -138,7 +137,7 @@ void Forecast::playNearestRule(Board& board, int player, const Board& shown) con
 // board showed at the start of the turn, with up to twice what it needs; a
 // player who keeps nothing at home sends every ship.
 void Forecast::playRule(Board& board, int player, const Board& shown) const {
-  if (player != view_.player && view_.emptyingShare[static_cast<std::size_t>(player)].value_or(0) >= kAllOutLaunches) {
+  if (player != view_.player && emptiesPlanets(view_, player)) {
     playNearestRule(board, player, shown);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "computer/BattleOdds.h"
 #include "computer/FleetWatch.h"
+#include "computer/NearestOther.h"
 #include "resolution/Standings.h"
 #include "resolution/TurnResolution.h"
 #include "setup/NeutralPlanets.h"
@@ -84,7 +85,7 @@ int SeatReckoning::needed(int source, int target, int k) const {
 double SeatReckoning::keptShare(int p) const {
   if (const auto foreseen = foreseenKeeps_[static_cast<std::size_t>(p)]) return *foreseen;
   const int owner = planet(p).owner;
-  if (style_.nearestStrikes && view_.emptyingShare[static_cast<std::size_t>(owner)].value_or(0) >= kAllOutLaunches) {
+  if (style_.nearestStrikes && emptiesPlanets(view_, owner)) {
     return takesNearest(p) ? 0 : 1;
   }
   return keeps_[static_cast<std::size_t>(owner)];
@@ -97,15 +98,12 @@ double SeatReckoning::keptShare(int p) const {
 // what the nearest planet shows, as he reckons it.
 bool SeatReckoning::takesNearest(int p) const {
   const int owner = planet(p).owner;
-  int nearest = 0;
-  for (int t = 1; t <= view_.planetCount; ++t) {
-    if (t == p || planet(t).owner == owner) continue;
-    if (nearest == 0 || distance(p, t) < distance(p, nearest)) nearest = t;
-  }
+  const int nearest = nearestOther(
+      view_.planetCount, p, [&](int q) { return planet(q).owner; }, [&](int a, int b) { return distance(a, b); });
   if (nearest == 0) return false;
   const SeenPlanet& aim = planet(nearest);
   if (const auto ratio = view_.nearestSendRatio[static_cast<std::size_t>(owner)]) {
-    return planet(p).shipsAtTurnStart > *ratio * shownToSendRatio(aim);
+    return planet(p).shipsAtTurnStart > *ratio * shownToSendRatio(aim.owner, aim.shipsAtTurnStart);
   }
   double defenders = aim.shipsAtTurnStart + aim.production * (arrival(p, nearest) - 1);
   double kill = aim.killPercent;

@@ -8,10 +8,6 @@
 
 namespace starwrest {
 
-// A player seen emptying a planet in this share of his launches or more
-// throws everything at what he can take.
-constexpr double kAllOutLaunches = 0.5;
-
 // What a level reckons from a seat's view: how far planets lie, what an
 // attack needs and earns, which opponent leads, and what each own planet
 // must keep against the strikes it could meet.

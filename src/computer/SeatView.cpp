@@ -6,6 +6,10 @@ namespace starwrest {
 
 namespace {
 
+// A player seen emptying a planet in this share of his launches or more
+// throws everything at what he can take.
+constexpr double kAllOutLaunches = 0.5;
+
 SeenPlanet seenPlanet(const Planet& planet, int player) {
   SeenPlanet seen{.owner = planet.owner, .mapX = planet.mapX, .mapY = planet.mapY};
   if (planet.owner != 0) {
@@ -50,6 +54,10 @@ std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view) {
   std::array<SeenPlanet, kMaxPlanets + 1> table = view.planets;
   for (SeenPlanet& planet : table) planet.ships = 0;
   return table;
+}
+
+bool emptiesPlanets(const SeatView& view, int player) {
+  return view.emptyingShare[static_cast<std::size_t>(player)].value_or(0) >= kAllOutLaunches;
 }
 
 double resolutionsLeft(const SeatView& view) { return std::floor(static_cast<double>(view.lastTurn)) - view.turn + 1; }

@@ -88,6 +88,10 @@ SeatView seatView(const GameState& state, int player);
 // without the ships on his own planets now.
 std::array<SeenPlanet, kMaxPlanets + 1> shownTable(const SeatView& view);
 
+// Whether the player was seen emptying a planet in so many of his launches
+// that he throws everything at what he can take.
+bool emptiesPlanets(const SeatView& view, int player);
+
 // Resolutions still to come, this turn's included. In double: a game may be
 // billions of turns long.
 double resolutionsLeft(const SeatView& view);

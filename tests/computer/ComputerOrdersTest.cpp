@@ -218,10 +218,8 @@ TEST(ComputerOrders, HardStrikesAPlanetThatSentItsShipsAwayLastTurn) {
       {"normal reckons with all it shows", ComputerLevel::normal, 2, 100, false},
   };
   for (const Case& c : cases) {
-    SeatView view = seatView(state, 2);
+    SeatView view = viewWithLastTable(state, c.shownBefore);
     view.earlierTurn = c.earlierTurn;
-    view.earlier = shownTable(view);
-    view.earlier[1].shipsAtTurnStart = c.shownBefore;
     RandomSource random(1);
     EXPECT_EQ(strikesA(decideOrders(view, planOnly(c.level), random)), c.strikes) << c.what;
   }
@@ -373,10 +371,7 @@ TEST(ComputerOrders, NormalAndHardSendSafeShipsPastTheEndInTheLastTurn) {
       state.planets[4].owner = c.ownerOfD;
       state.planets[1].mapX = c.rivalX;
       state.planets[1].mapY = c.rivalX;
-      SeatView view = seatView(state, 2);
-      view.earlierTurn = c.turn - 1;
-      view.earlier = shownTable(view);
-      view.earlier[1].shipsAtTurnStart = 30;
+      SeatView view = viewWithLastTable(state, 30);
       if (c.launchTurn != 0) view.launches = {{.owner = 1, .source = 1, .turn = c.launchTurn, .ships = 5, .killPercent = 40}};
       RandomSource random(1);
       EXPECT_EQ(decideOrders(view, level, random), c.orders) << c.what;
