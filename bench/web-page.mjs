@@ -96,16 +96,11 @@ function installProbes(page) {
     };
     window.probe.watch = (...texts) => window.probe.watched.push(...texts);
     requestAnimationFrame(look);
-    // The page draws the screen through an OffscreenCanvas, or on the canvas itself where there is none.
-    const watchDraws = (prototype, isScreen) => {
-      const draw = prototype.drawImage;
-      prototype.drawImage = function drawImage(...args) {
-        if (isScreen(this.canvas)) window.probe.draws.push(performance.now());
-        return draw.apply(this, args);
-      };
+    const draw = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function drawImage(...args) {
+      if (this.canvas.id === 'screen') window.probe.draws.push(performance.now());
+      return draw.apply(this, args);
     };
-    watchDraws(CanvasRenderingContext2D.prototype, (canvas) => canvas.id === 'screen');
-    if (window.OffscreenCanvasRenderingContext2D) watchDraws(OffscreenCanvasRenderingContext2D.prototype, () => true);
     setInterval(() => {
       const now = performance.now();
       if (window.probe.lastTick) window.probe.gaps.push([now, now - window.probe.lastTick]);

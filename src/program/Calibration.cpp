@@ -54,8 +54,11 @@ std::int64_t countTwoSecondWindowInSlices(const std::function<std::chrono::nanos
       const std::int64_t batchEnd = loopCount + kBatch;
       while (loopCount < batchEnd) loopCount = loopCount + 1;
     }
-    if (now() >= windowEnd) return loopCount;
+    // The last slice hands the thread over too: the next window's first
+    // slice follows at once, and two slices in a row would hold it twice as long.
+    const bool last = now() >= windowEnd;
     sleep(std::chrono::nanoseconds::zero());
+    if (last) return loopCount;
   }
 }
 

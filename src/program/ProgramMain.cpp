@@ -41,14 +41,15 @@ int programMain(int argc, char** argv, const ProgramShape& shape) {
   const Arguments arguments = parseArguments({argv + 1, argv + argc}, shape.kind);
   if (const auto status = answerArguments(arguments, shape.name, shape.kind)) return *status;
   openMissingStandardStreams();
+  // A program that cannot run here is refused before it makes its saves directory.
+  if (const auto problem = shape.problem ? shape.problem() : std::nullopt) {
+    std::fprintf(stderr, "%s: %s\n", shape.name, problem->c_str());
+    return 1;
+  }
   std::string refusal;
   const auto start = prepareProgram(arguments.options, commandWord(argc > 0 ? argv[0] : nullptr, shape.name), refusal);
   if (!start) {
     std::fprintf(stderr, "%s: %s\n", shape.name, refusal.c_str());
-    return 1;
-  }
-  if (const auto problem = shape.problem ? shape.problem() : std::nullopt) {
-    std::fprintf(stderr, "%s: %s\n", shape.name, problem->c_str());
     return 1;
   }
   // Installed before a front end starts, so that its library leaves these

@@ -55,7 +55,8 @@ TEST(Calibration, CountsWhileTheSleepLastsAndStopsWithIt) {
 }
 
 // On one thread the loop counts for two seconds of the clock and hands the
-// thread over at least every slice; a stop during a hand-over ends the count.
+// thread over at least every slice, the last one too, since the next window
+// follows at once; a stop during a hand-over ends the count.
 TEST(Calibration, CountsInSlicesThatYield) {
   using std::chrono::milliseconds;
   std::chrono::nanoseconds clock{0};
@@ -69,6 +70,7 @@ TEST(Calibration, CountsInSlicesThatYield) {
   EXPECT_GE(clock, std::chrono::seconds(2));
   ASSERT_GT(yields.size(), 100U);
   for (std::size_t i = 1; i < yields.size(); ++i) EXPECT_LE(yields[i] - yields[i - 1], kCountingSlice + milliseconds(3));
+  EXPECT_LE(clock - yields.back(), milliseconds(3)) << "the last slice hands the thread over too";
   EXPECT_THROW(countTwoSecondWindowInSlices(now, [](std::chrono::nanoseconds) { throw QuitRequested{}; }), QuitRequested);
 }
 

@@ -40,9 +40,9 @@ async function expectScreen(page, shot, rows = ROWS) {
 // The canvas against the native picture, pixel for pixel, in its first `rows`
 // character rows and the border above them. The canvas holds the picture at
 // whole factors, each native pixel a block of `across` by `down` canvas
-// pixels; the test's window is sized for factors of 1. The page draws
-// through an OffscreenCanvas, whose frames reach the canvas a little later:
-// the canvas is read as an image until it matches, for up to 3 seconds.
+// pixels; the test's window is sized for factors of 1. The page draws the
+// changes of a frame at most once an animation frame: the canvas is read as
+// an image until it matches, for up to 3 seconds.
 async function expectPicture(page, shot, rows = ROWS, [across, down] = [1, 1]) {
   const png = fs.readFileSync(path.join(reference, shot)).toString('base64');
   const difference = await page.evaluate(async (data, height, width, across, down) => {

@@ -76,11 +76,11 @@
   const pictureContext = picture.getContext('2d');
   const pictureImage = pictureContext.createImageData(PICTURE_WIDTH, PICTURE_HEIGHT);
   const picturePixels = new Uint32Array(pictureImage.data.buffer);
-  // The screen is drawn through an OffscreenCanvas where there is one: its
-  // frames go to the compositor without a rendering update of the page, which
-  // the message line would otherwise cost at each of its steps.
-  const surface = canvas.transferControlToOffscreen ? canvas.transferControlToOffscreen() : canvas;
-  const screenContext = surface.getContext('2d', { alpha: false });
+  // A desynchronized canvas hands its frames to the display without a
+  // rendering update of the page, which the message line would otherwise
+  // cost at each of its steps; it cost less than an OffscreenCanvas too.
+  // Browsers that know no such canvas draw it as any other.
+  const screenContext = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
   const screen = {
     cells: new Uint8Array(COLUMNS * ROWS * 2),
@@ -193,9 +193,9 @@
 
   // The canvas holds the picture at whole factors, each PC pixel a block of canvas pixels.
   function copyToScreen(top, bottom) {
-    const scale = surface.height / PICTURE_HEIGHT;
+    const scale = canvas.height / PICTURE_HEIGHT;
     screenContext.imageSmoothingEnabled = false;
-    screenContext.drawImage(picture, 0, top, PICTURE_WIDTH, bottom - top, 0, top * scale, surface.width, (bottom - top) * scale);
+    screenContext.drawImage(picture, 0, top, PICTURE_WIDTH, bottom - top, 0, top * scale, canvas.width, (bottom - top) * scale);
   }
 
   function updateText(time) {
@@ -269,8 +269,8 @@
     const tall = PICTURE_HEIGHT * PIXEL_HEIGHT;
     let size = width * tall <= height * wide ? [width, Math.floor((width * tall) / wide)] : [Math.floor((height * wide) / tall), height];
     if (size[0] < PICTURE_WIDTH) size = [PICTURE_WIDTH, Math.floor(tall / PIXEL_WIDTH)];
-    surface.width = PICTURE_WIDTH * Math.max(1, Math.floor(size[0] / PICTURE_WIDTH));
-    surface.height = PICTURE_HEIGHT * Math.max(1, Math.floor(size[1] / PICTURE_HEIGHT));
+    canvas.width = PICTURE_WIDTH * Math.max(1, Math.floor(size[0] / PICTURE_WIDTH));
+    canvas.height = PICTURE_HEIGHT * Math.max(1, Math.floor(size[1] / PICTURE_HEIGHT));
     canvas.style.width = `${size[0] / ratio}px`;
     canvas.style.height = `${size[1] / ratio}px`;
     canvas.style.left = `${Math.floor((width - size[0]) / 2) / ratio}px`;
