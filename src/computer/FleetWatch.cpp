@@ -238,14 +238,6 @@ void watchTurn(FleetWatch& watch, const SeatView& view, const std::vector<Arriva
   watch.table = shownTable(view);
 }
 
-std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player) {
-  std::vector<SeenLaunch> seen;
-  for (const SeenLaunch& launch : watch.launches) {
-    if (launch.owner != player) seen.push_back(launch);
-  }
-  return seen;
-}
-
 SeatView watchedSeatView(FleetWatch& watch, const GameState& state, const std::vector<ArrivalReport>& reports,
                          int player) {
   SeatView view = seatView(state, player);

@@ -75,9 +75,6 @@ int landing(const std::array<SeenPlanet, kMaxPlanets + 1>& table, const SeenLaun
 // ship, a neutral one's counted as the most it can hold.
 double shownToSendRatio(int owner, double ships);
 
-// The noted launches of the other players.
-std::vector<SeenLaunch> launchesSeenBy(const FleetWatch& watch, int player);
-
 // The view of a computer player's seat at its entry, with what the watch
 // noted: the table of the turn before, the other players' launches and the
 // neutral ships the reports showed. Takes in the turn first.

@@ -50,9 +50,23 @@ TEST(FleetWatch, NotesWhatLeftAPlanetBetweenTwoTables) {
     GameState now = lineGalaxy(2, c.shownNow);
     now.planets[1].owner = c.ownerNow;
     watchTurn(watch, seatView(now, 2), c.reports);
-    EXPECT_EQ(launchesSeenBy(watch, 2), c.launches) << c.what;
-    EXPECT_TRUE(launchesSeenBy(watch, 1).empty()) << c.what << ": a seat knows its own fleets";
+    EXPECT_EQ(watch.launches, c.launches) << c.what;
   }
+}
+
+// The seat's view holds the other players' launches apart from its own. A
+// second look in the same turn notes nothing again: the launch is made the
+// seat's own for it.
+TEST(FleetWatch, HandsTheSeatOthersLaunchesApartFromItsOwn) {
+  FleetWatch watch;
+  watchedSeatView(watch, lineGalaxy(1, 10), {}, 2);
+  const SeatView seen = watchedSeatView(watch, lineGalaxy(2, 12), {}, 2);
+  EXPECT_EQ(seen.launches, (std::vector<SeenLaunch>{{1, 1, 1, 8, 40}}));
+  EXPECT_TRUE(seen.ownLaunches.empty());
+  watch.launches.front().owner = 2;
+  const SeatView own = watchedSeatView(watch, lineGalaxy(2, 12), {}, 2);
+  EXPECT_TRUE(own.launches.empty());
+  EXPECT_EQ(own.ownLaunches.size(), 1u);
 }
 
 // A showed 10 ships in turn 1. The strikes its battles of that resolution
@@ -170,7 +184,7 @@ TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {
     watchTurn(watch, seatView(lineGalaxy(2, 12), 2), {});
     watchTurn(watch, seatView(lineGalaxy(3, 22), 2), {c.report});
     int inFlight = 0;
-    for (const SeenLaunch& launch : launchesSeenBy(watch, 2)) inFlight += launch.ships;
+    for (const SeenLaunch& launch : watch.launches) inFlight += launch.ships;
     EXPECT_EQ(inFlight, c.shipsStillInFlight) << c.what;
   }
 }
@@ -178,18 +192,18 @@ TEST(FleetWatch, CrossesOffWhatTheReportsShowedLanding) {
 TEST(FleetWatch, ForgetsLaunchesThatMustHaveLandedAndStartsAgainAfterAGap) {
   FleetWatch watch = watchedFrom(1, 10);
   watchTurn(watch, seatView(lineGalaxy(2, 12), 2), {});
-  ASSERT_EQ(launchesSeenBy(watch, 2).size(), 1u);
+  ASSERT_EQ(watch.launches.size(), 1u);
   // A keeps what it produces from now on. From A, B is the farthest:
   // eleven resolutions.
   const auto keptAll = [](int turn) { return seatView(lineGalaxy(turn, 12 + 10 * (turn - 2)), 2); };
   for (int turn = 3; turn <= 11; ++turn) watchTurn(watch, keptAll(turn), {});
-  EXPECT_EQ(launchesSeenBy(watch, 2).size(), 1u) << "it may still land on B";
+  EXPECT_EQ(watch.launches.size(), 1u) << "it may still land on B";
   watchTurn(watch, keptAll(12), {});
-  EXPECT_TRUE(launchesSeenBy(watch, 2).empty());
+  EXPECT_TRUE(watch.launches.empty());
 
   FleetWatch loaded = watchedFrom(1, 10);
   watchTurn(loaded, seatView(lineGalaxy(5, 2), 2), {});
-  EXPECT_TRUE(launchesSeenBy(loaded, 2).empty()) << "no table of the turn before";
+  EXPECT_TRUE(loaded.launches.empty()) << "no table of the turn before";
 }
 
 TEST(FleetWatch, RemembersTheShipsABattleLeftOnANeutralPlanet) {
