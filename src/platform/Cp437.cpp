@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/Utf8.h"
+
 namespace starwrest {
 
 namespace {
@@ -86,17 +88,14 @@ std::string cp437ToUtf8(std::string_view cp437) {
 std::string utf8ToCp437(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+    const Utf8Character read = decodeUtf8(utf8, i);
+    i += read.length;
+    if (!read.code) {
+      out.push_back('?');
+    } else if (*read.code < 0x80) {
+      out.push_back(static_cast<char>(*read.code));
     } else {
-      const auto code = unicodeToCp437(c);
+      const auto code = unicodeToCp437(*read.code);
       out.push_back(code ? static_cast<char>(*code) : '?');
     }
   }

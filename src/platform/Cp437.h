@@ -36,7 +36,8 @@ char32_t cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> unicodeToCp437(char32_t character);
 
 std::string cp437ToUtf8(std::string_view cp437);
-// Characters without a code page 437 form become "?".
+// Characters without a code page 437 form become "?", and so does each byte
+// that is no UTF-8, on its own.
 std::string utf8ToCp437(std::string_view utf8);
 
 }  // namespace starwrest

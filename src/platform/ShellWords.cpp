@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Utf8.h"
+
 namespace starwrest {
 
 namespace {
@@ -12,26 +14,16 @@ bool isPlain(unsigned char c) {
          std::string_view("%+,-./:=@_").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-bool isControl(unsigned char c) { return c < 32 || c == 127; }
+// C0 and C1 controls, which a terminal acts on rather than shows.
+bool isControl(char32_t c) { return c < 32 || (c >= 127 && c <= 0x9F); }
 
 // The length of the character that `text` starts with, or 0 where it is none
 // a terminal shows as it is: a control character (C0 or C1), or bytes that
 // are no UTF-8 (a stray or cut sequence, an overlong form, a surrogate), which
 // a terminal shows as a replacement character that copies as something else.
 std::size_t shownLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return isControl(lead) ? 0 : 1;
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
-  char32_t code = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = code << 6 | (next & 0x3F);
-  }
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F) return 0;
-  return length;
+  const Utf8Character read = decodeUtf8(text, 0);
+  return read.code && !isControl(*read.code) ? read.length : 0;
 }
 
 bool allShown(std::string_view text) {

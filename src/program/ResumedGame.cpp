@@ -5,6 +5,7 @@
 #include "platform/Cp437.h"
 #include "platform/Files.h"
 #include "platform/ShellWords.h"
+#include "platform/Utf8.h"
 #include "turn/SaveFile.h"
 #include "turn/SavedGame.h"
 
@@ -14,20 +15,20 @@ namespace {
 
 constexpr std::string_view kSuffix = "KDX";
 
-// The first character of a UTF-8 name that the PC has not got.
+// The first character of a UTF-8 name that the PC has not got, as a shell
+// word: a byte that is no UTF-8 is one, and shows as its escape.
 std::optional<std::string> untypable(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
-    const std::string character(utf8.substr(i, length));
-    if (length > 1 && utf8ToCp437(character) == "?") return character;
-    i += length;
+    const Utf8Character read = decodeUtf8(utf8, i);
+    const std::string_view character = utf8.substr(i, read.length);
+    if (!read.code || (*read.code >= 0x80 && !unicodeToCp437(*read.code))) return shellWord(character);
+    i += read.length;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> nameProblem(const std::string& name) {
-  if (const auto character = untypable(name)) return "'" + *character + "' is a character the PC cannot type";
+  if (const auto character = untypable(name)) return *character + " is a character the PC cannot type";
   return fileNameProblem(utf8ToCp437(name));
 }
 

@@ -49,6 +49,7 @@ TEST(ResumedGame, TheCommandLineNamesTheGameTheMenuSaved) {
   testing::ScratchDirectory directory;
   ASSERT_TRUE(replaceFile(saveFileName("M\x9aNCHEN1"), savedGameText(testing::smallGame())));
   ASSERT_TRUE(replaceFile("RESCUEKDX", savedGameText(testing::smallGame())));
+  ASSERT_TRUE(replaceFile(saveFileName("90\xF8"), savedGameText(testing::smallGame())));
   for (const char* name : {"MÜNCHEN1", "RESCUEKDX", "RESCUE"}) {
     const SavedGameFile saved = readSavedGameFile(name);
     EXPECT_TRUE(saved.text) << name << ": " << saved.refusal;
@@ -63,6 +64,13 @@ TEST(ResumedGame, TheCommandLineNamesTheGameTheMenuSaved) {
   } refused[] = {
       {"MÜNCHEN12", "'MÜNCHEN12' names no saved game: a saved game's name has at most 8 characters"},
       {"€URO", "'€URO' names no saved game: '€' is a character the PC cannot type"},
+      // Bytes that are no UTF-8 (Latin-1, an overlong "/", a C1 control) are
+      // no name of the PC's, not even the one a lenient reading would give.
+      {"caf\xE9", "$'caf\\xe9' names no saved game: $'\\xe9' is a character the PC cannot type"},
+      {"\xE9" "ab", "$'\\xe9ab' names no saved game: $'\\xe9' is a character the PC cannot type"},
+      {"90\xB0", "$'90\\xb0' names no saved game: $'\\xb0' is a character the PC cannot type"},
+      {"A\xC0\xAF" "B", "$'A\\xc0\\xafB' names no saved game: $'\\xc0' is a character the PC cannot type"},
+      {"A\xC2\x85", "$'A\\xc2\\x85' names no saved game: $'\\xc2\\x85' is a character the PC cannot type"},
       {"A*", "'A*' names no saved game: a saved game's name has no '*'"},
       {"A:B", "A:B names no saved game: a saved game's name has no ':'"},
       {"A.B", "A.B names no saved game: a saved game's name has no period (the file adds KDX itself)"},

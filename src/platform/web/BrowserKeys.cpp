@@ -6,6 +6,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
+#include "platform/Utf8.h"
 
 namespace starwrest {
 
@@ -60,19 +61,13 @@ bool keptByBrowser(const BrowserKey& press, Modifier modifier) {
   return press.key.size() == 1 && std::string_view("rRwWtTnNqQ").find(press.key[0]) != std::string_view::npos;
 }
 
-// One Unicode character from UTF-8, or nothing when the text is not exactly one.
+// One Unicode character from UTF-8, or nothing when the text is not exactly
+// one well-formed character.
 std::optional<char32_t> singleCharacter(std::string_view utf8) {
   if (utf8.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || utf8.size() != length) return std::nullopt;
-  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    character = (character << 6) | (next & 0x3F);
-  }
-  return character;
+  const Utf8Character read = decodeUtf8(utf8, 0);
+  if (read.length != utf8.size()) return std::nullopt;
+  return read.code;
 }
 
 // The unshifted US character of a key of the main block, from its physical

@@ -52,6 +52,11 @@ TEST(BrowserKeys, PressesGiveThePcCodesTheWindowGives) {
       {{"@", "KeyQ", BrowserKey::kAltGraph}, character('@')},
       {{"@", "KeyQ", kControl | kAlt}, character('@')},
       {{"\xE2\x82\xAC", "KeyE", BrowserKey::kAltGraph}, std::nullopt},
+      // A key's value that is no well-formed UTF-8 types nothing, even where
+      // an overlong form would spell a letter.
+      {{"\xC1\x81", "KeyA", kShift}, std::nullopt},
+      {{"\xC1\xA1", "KeyA", kControl}, std::nullopt},
+      {{"\xED\xA0\x80", "KeyA", kAlt}, std::nullopt},
       // Keys that type nothing and have no PC code.
       {{"Shift", "ShiftLeft", kShift}, std::nullopt},
       {{"Dead", "BracketLeft", 0}, std::nullopt},
