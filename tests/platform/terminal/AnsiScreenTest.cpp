@@ -16,6 +16,17 @@ std::string dumpLine(const std::string& dump, int row) {
 
 int lineCount(const std::string& dump) { return static_cast<int>(std::count(dump.begin(), dump.end(), '\n')); }
 
+// The dump's first row of a screen of 'x' in one attribute, and that row as
+// it should be: the row's colour sequence, the 80 letters and the reset.
+std::string filledRow(std::uint8_t attribute, bool blinkEnabled, const ShownColours& colours) {
+  TextScreen screen;
+  screen.cells.fill(Cell{'x', attribute});
+  screen.blinkEnabled = blinkEnabled;
+  return dumpLine(ansiScreenText(screen, colours), 1);
+}
+
+std::string rowIn(const char* sequence) { return sequence + std::string(80, 'x') + "\033[0m"; }
+
 TEST(AnsiScreen, ColouredUtf8Lines) {
   TextScreen screen;
   screen.at(1, 1) = Cell{201, 0x1E};
@@ -69,12 +80,7 @@ TEST(AnsiScreen, ThemeColoursAndTheBlinkBit) {
       {0x0F, true, "\033[0;97;40m"},   {0x40, true, "\033[0;30;41m"},   {0x60, true, "\033[0;30;43m"},
       {0x9F, true, "\033[0;5;97;44m"}, {0x9F, false, "\033[0;97;104m"}, {0xCE, false, "\033[0;93;101m"},
   };
-  for (const auto& c : cases) {
-    TextScreen screen;
-    screen.cells.fill(Cell{'x', c.attribute});
-    screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen, {}), 1), c.sequence + std::string(80, 'x') + "\033[0m") << int(c.attribute);
-  }
+  for (const auto& c : cases) EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, {}), rowIn(c.sequence)) << int(c.attribute);
 }
 
 // Where the game showed the PC's own colours, the dump keeps them: the same
@@ -95,11 +101,7 @@ TEST(AnsiScreen, PcColoursAsTheGameShowedThem) {
       {ColourScheme::direct, 0xCE, false, "\033[0;38;2;255;255;85;48;2;255;85;85m"},
   };
   for (const auto& c : cases) {
-    TextScreen screen;
-    screen.cells.fill(Cell{'x', c.attribute});
-    screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen, {c.scheme}), 1), c.sequence + std::string(80, 'x') + "\033[0m")
-        << int(c.attribute);
+    EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, {c.scheme}), rowIn(c.sequence)) << int(c.attribute);
   }
 }
 
@@ -123,10 +125,7 @@ TEST(AnsiScreen, FewerColoursAsTheGameShowedThem) {
       {none, 0x70, true, "\033[0;7m"},          {none, 0x80, false, "\033[0m"},
   };
   for (const auto& c : cases) {
-    TextScreen screen;
-    screen.cells.fill(Cell{'x', c.attribute});
-    screen.blinkEnabled = c.blinkEnabled;
-    EXPECT_EQ(dumpLine(ansiScreenText(screen, c.colours), 1), c.sequence + std::string(80, 'x') + "\033[0m")
+    EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, c.colours), rowIn(c.sequence))
         << int(c.attribute) << " " << c.colours.colour << " " << c.colours.foregrounds;
   }
 }
