@@ -16,16 +16,23 @@ std::string dumpLine(const std::string& dump, int row) {
 
 int lineCount(const std::string& dump) { return static_cast<int>(std::count(dump.begin(), dump.end(), '\n')); }
 
-// The dump's first row of a screen of 'x' in one attribute, and that row as
-// it should be: the row's colour sequence, the 80 letters and the reset.
-std::string filledRow(std::uint8_t attribute, bool blinkEnabled, const ShownColours& colours) {
-  TextScreen screen;
-  screen.cells.fill(Cell{'x', attribute});
-  screen.blinkEnabled = blinkEnabled;
-  return dumpLine(ansiScreenText(screen, colours), 1);
-}
+// A screen of 'x' in one attribute, shown in some colours, and the colour
+// sequence its dump's first row must begin with.
+struct FilledRow {
+  ShownColours colours;
+  std::uint8_t attribute;
+  bool blinkEnabled;
+  const char* sequence;
+};
 
-std::string rowIn(const char* sequence) { return sequence + std::string(80, 'x') + "\033[0m"; }
+// The row is the sequence, the 80 letters and the reset.
+void expectRow(const FilledRow& c) {
+  TextScreen screen;
+  screen.cells.fill(Cell{'x', c.attribute});
+  screen.blinkEnabled = c.blinkEnabled;
+  EXPECT_EQ(dumpLine(ansiScreenText(screen, c.colours), 1), c.sequence + std::string(80, 'x') + "\033[0m")
+      << int(c.attribute) << " " << int(c.colours.scheme) << " " << c.colours.colour << " " << c.colours.foregrounds;
+}
 
 TEST(AnsiScreen, ColouredUtf8Lines) {
   TextScreen screen;
@@ -80,29 +87,24 @@ TEST(AnsiScreen, ThemeColoursAndTheBlinkBit) {
       {0x0F, true, "\033[0;97;40m"},   {0x40, true, "\033[0;30;41m"},   {0x60, true, "\033[0;30;43m"},
       {0x9F, true, "\033[0;5;97;44m"}, {0x9F, false, "\033[0;97;104m"}, {0xCE, false, "\033[0;93;101m"},
   };
-  for (const auto& c : cases) EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, {}), rowIn(c.sequence)) << int(c.attribute);
+  for (const auto& c : cases) expectRow({{}, c.attribute, c.blinkEnabled, c.sequence});
 }
 
 // Where the game showed the PC's own colours, the dump keeps them: the same
 // entries of the 256-colour palette, or the exact values (black included).
 TEST(AnsiScreen, PcColoursAsTheGameShowedThem) {
-  const struct {
-    ColourScheme scheme;
-    std::uint8_t attribute;
-    bool blinkEnabled;
-    const char* sequence;
-  } cases[] = {
-      {ColourScheme::nearest256, 0x1E, true, "\033[0;38;5;227;48;5;19m"},
-      {ColourScheme::nearest256, 0x06, true, "\033[0;38;5;130;48;5;16m"},
-      {ColourScheme::nearest256, 0x87, true, "\033[0;5;38;5;248;48;5;16m"},
-      {ColourScheme::nearest256, 0x9F, false, "\033[0;38;5;231;48;5;63m"},
-      {ColourScheme::direct, 0x1E, true, "\033[0;38;2;255;255;85;48;2;0;0;170m"},
-      {ColourScheme::direct, 0x00, true, "\033[0;38;2;0;0;0;48;2;0;0;0m"},
-      {ColourScheme::direct, 0xCE, false, "\033[0;38;2;255;255;85;48;2;255;85;85m"},
+  const ShownColours nearest{ColourScheme::nearest256};
+  const ShownColours direct{ColourScheme::direct};
+  const FilledRow cases[] = {
+      {nearest, 0x1E, true, "\033[0;38;5;227;48;5;19m"},
+      {nearest, 0x06, true, "\033[0;38;5;130;48;5;16m"},
+      {nearest, 0x87, true, "\033[0;5;38;5;248;48;5;16m"},
+      {nearest, 0x9F, false, "\033[0;38;5;231;48;5;63m"},
+      {direct, 0x1E, true, "\033[0;38;2;255;255;85;48;2;0;0;170m"},
+      {direct, 0x00, true, "\033[0;38;2;0;0;0;48;2;0;0;0m"},
+      {direct, 0xCE, false, "\033[0;38;2;255;255;85;48;2;255;85;85m"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, {c.scheme}), rowIn(c.sequence)) << int(c.attribute);
-  }
+  for (const FilledRow& c : cases) expectRow(c);
 }
 
 // A terminal of eight colours showed bright foregrounds bold and dark
@@ -112,22 +114,14 @@ TEST(AnsiScreen, FewerColoursAsTheGameShowedThem) {
   const ShownColours eight{ColourScheme::theme, true, 8, 8};
   const ShownColours sixteenOnEight{ColourScheme::theme, true, 16, 8};
   const ShownColours none{ColourScheme::theme, false, 8, 8};
-  const struct {
-    ShownColours colours;
-    std::uint8_t attribute;
-    bool blinkEnabled;
-    const char* sequence;
-  } cases[] = {
+  const FilledRow cases[] = {
       {eight, 0x1E, true, "\033[0;1;33;44m"},   {eight, 0x9F, false, "\033[0;1;37;44m"},
       {eight, 0x87, true, "\033[0;5;37;40m"},   {sixteenOnEight, 0x9F, false, "\033[0;97;44m"},
       {none, 0x1E, true, "\033[0;1;7m"},        {none, 0x07, true, "\033[0m"},
       {none, 0x0F, true, "\033[0;1m"},          {none, 0x87, true, "\033[0;5m"},
       {none, 0x70, true, "\033[0;7m"},          {none, 0x80, false, "\033[0m"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(filledRow(c.attribute, c.blinkEnabled, c.colours), rowIn(c.sequence))
-        << int(c.attribute) << " " << c.colours.colour << " " << c.colours.foregrounds;
-  }
+  for (const FilledRow& c : cases) expectRow(c);
 }
 
 }  // namespace
